@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -34,5 +35,6 @@ const std::string& TextOf(const Object* object);
 
 // printf into a string of any length.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
+[[gnu::format(printf, 1, 0)]] std::string FormatList(const char* format, std::va_list arguments);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The natives through which a host drives the engine, all on its GL thread. The start-up call, nativeInit, stands
 // with the application that it creates.
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/AutoreleasePool.h"

@@ -1,0 +1,47 @@
+#include "engine/graphics/Image.h"
+
+#include <png.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+
+namespace engine {
+namespace {
+
+void Premultiply(std::vector<std::uint8_t>& pixels) {
+    constexpr int kOpaque = 255;
+    for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += Image::kBytesPerPixel) {
+        const int alpha = pixel[3];
+        if (alpha == kOpaque) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + kOpaque / 2) / kOpaque;
+    }
+}
+
+}  // namespace
+
+std::optional<Image> Image::DecodePng(std::string_view bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, void (*)(png_image*)> reader(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    if (png.width > kMaxSide || png.height > kMaxSide) return std::nullopt;
+
+    png.format = PNG_FORMAT_RGBA;
+    Image image{static_cast<int>(png.width), static_cast<int>(png.height), {}};
+    image.pixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    Premultiply(image.pixels);
+    return image;
+}
+
+std::optional<Image> Image::Load(std::string_view name) {
+    const auto bytes = files::Read(name);
+    auto image = bytes ? DecodePng(*bytes) : std::nullopt;
+    if (!image) LogMissingAsset("Cannot read the picture %s", std::string(name).c_str());
+    return image;
+}
+
+}  // namespace engine
