@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+// The values that several parts of the game keep in the device's key/value store: `store::kSound.Get()`.
+namespace vodezeri::store {
+
+// One key, with its type and the value that it has until something is saved. Made for bool, int and text.
+template <typename Value, typename Fallback = Value>
+struct Key {
+    const char* name;
+    Fallback fallback;
+
+    Value Get() const;
+    void Set(const Value& value) const;
+};
+using BoolKey = Key<bool>;
+using IntKey = Key<int>;
+using TextKey = Key<std::string, const char*>;
+
+// What an identifier reads as before it is known.
+inline constexpr char kEmpty[] = "EMPTY";
+
+inline constexpr BoolKey kSound{"sound", true};
+inline constexpr BoolKey kNotificationEnabled{"notificationEnabled", true};
+inline constexpr BoolKey kFBLogin{"FBLogin", false};
+// The login bonus has been granted and not yet collected.
+inline constexpr BoolKey kFirstTimeUserExpBonus{"firstTimeUserExpBonus", false};
+inline constexpr BoolKey kPlayerHasRatedGame{"playerHasRatedGame", false};
+
+inline constexpr IntKey kAppRunCount{"appRunCount", 0};
+inline constexpr IntKey kLogSessionCount{"logSessionCount", 0};
+inline constexpr IntKey kLobbySessionCount{"lobbySessionCount", 0};
+inline constexpr IntKey kRateSessionCount{"rateSessionCount", 0};
+inline constexpr IntKey kShareBigWinInBackground{"shareBigWinInBackground", -1};
+
+inline constexpr TextKey kUniqueGameID{"uniqueGameID", kEmpty};
+inline constexpr TextKey kOldGuestID{"oldGuestID", kEmpty};
+inline constexpr TextKey kVendorID{"vendorID", kEmpty};
+inline constexpr TextKey kAdvertiserID{"advertiserID", kEmpty};
+inline constexpr TextKey kKontagentKey{"Kontagent_live_api_key", "NOT_SET"};
+inline constexpr TextKey kBigWinLastSharedDate{"BigWinLastSharedDate", "nil"};
+inline constexpr TextKey kLastIncentiveDate{"LastIncentiveDate", "nil"};
+
+}  // namespace vodezeri::store
