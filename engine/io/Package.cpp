@@ -11,8 +11,9 @@ std::optional<Package> Package::Open(const std::string& path) {
     Package package(zip);
     for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
         std::array<char, 512> name{};
+        unz_file_info info;  // not needed, but minizip writes to it even when it is null
         unz_file_pos position;
-        if (unzGetCurrentFileInfo(zip, nullptr, name.data(), name.size() - 1, nullptr, 0, nullptr, 0) == UNZ_OK &&
+        if (unzGetCurrentFileInfo(zip, &info, name.data(), name.size() - 1, nullptr, 0, nullptr, 0) == UNZ_OK &&
             unzGetFilePos(zip, &position) == UNZ_OK) {
             package.entries_.emplace(name.data(), position);
         }
