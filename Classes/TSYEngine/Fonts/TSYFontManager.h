@@ -66,6 +66,9 @@ public:
     float getHeightOfString() const { return lineHeight_ * glyph_.GetYScale(); }
     void setAlpha(float alpha) { glyph_.SetAlpha(alpha); }
     float getAlpha() const { return glyph_.GetAlpha(); }
+    void SetColor(engine::Color color) { glyph_.SetColor(color.red, color.green, color.blue, color.alpha); }
+    // Scales each glyph in its place; the pen advances as before.
+    void SetGlyphScale(float scale) { glyph_.SetScalingFactor(scale); }
 
     // The last letter stands in for one that the font lacks. None when it has no letters.
     const TSYFontLetter* GetLetterForIndex(unsigned char code) const;
