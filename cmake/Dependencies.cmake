@@ -10,6 +10,6 @@ endif()
 find_package(JNI REQUIRED COMPONENTS JVM)
 
 # Each becomes the target PkgConfig::<module>.
-foreach(module IN ITEMS expat freetype2 glesv2 jsoncpp libcurl libpng minizip sdl2 SDL2_mixer)
+foreach(module IN ITEMS cpp-httplib expat freetype2 glesv2 jsoncpp libcurl libpng minizip sdl2 SDL2_mixer)
     pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
 endforeach()
