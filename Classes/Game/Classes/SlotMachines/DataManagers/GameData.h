@@ -10,6 +10,7 @@
 
 #include "DataManagers/Coins.h"
 #include "DataManagers/content/PathInbox.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 
 namespace vodezeri {
@@ -19,6 +20,9 @@ class JsonView;
 class MachineIcon;
 class ServerReply;
 struct GameRequests;
+
+// The name of a level that the content does not name.
+inline constexpr char kDefaultLevelName[] = "Stowaway";
 
 // How many free spins a number of free-spin symbols wins.
 struct FreeSpinValue {
@@ -59,6 +63,8 @@ public:
 
     // Levels and worlds (GameDataLevels.cpp).
     void GetGameData();
+    // Takes over the content of a reply, unless it has none.
+    void GetGameDataResponse(const ServerReply& reply);
     int GetLevel(int xp) const;
     std::string GetLevelName(int xp) const;
     // The experience at which the level begins.
@@ -144,7 +150,6 @@ public:
         std::string fileName;
         std::array<std::array<int, 4>, 9> payTable{};
         int jackpotRow = -654;
-        bool pending = false;
     };
     void GetAdsData();
     void GetTestReelStripData();
@@ -163,7 +168,6 @@ private:
 
     void GetGameConfigResponse(const ServerReply& reply);
     void GetCrossPromoResponse(const ServerReply& reply);
-    void GetGameDataResponse(const ServerReply& reply);
     void GetMachineConfigResponse(const ServerReply& reply);
     void DoBonusSpinCallResponse(const ServerReply& reply);
     void GetAdsDataResponse(engine::Object* outcome);
@@ -188,7 +192,7 @@ private:
     bool dailyPlunder_ = false;
     std::string feedMachineName_;
     Coins feedCoins_ = 0;
-    std::vector<engine::Ref<MachineIcon>> machineIcons_;
+    engine::Array machineIcons_;  // of MachineIcon
     PathInbox iconPaths_;
     TestReels testReels_;
     std::map<std::string, std::string> likePlacements_;

@@ -21,7 +21,6 @@ class TSYGameScreen;
 namespace vodezeri {
 
 class Ad;
-class AdFeed;
 
 // The pet ids of the two rival teams.
 inline constexpr char kZel[] = "zel";
@@ -150,7 +149,7 @@ public:
     std::int64_t GetTimeTillNextTournament() const { return timeTillNextTournament_; }
     void SetTimeTillNextTournament(std::int64_t seconds) { timeTillNextTournament_ = seconds; }
 
-    // House ads, which no flow starts (unused/AdFeed.cpp).
+    // House ads, which no flow starts (unused/GameUtilAds.cpp).
     void AddAds(const std::string& imageURL, const std::string& name, const std::string& link);
     const std::vector<engine::Ref<Ad>>& GetAds() const;
     void LoadAdImage();

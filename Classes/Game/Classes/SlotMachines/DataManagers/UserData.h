@@ -82,17 +82,17 @@ public:
     void SetWinCoins(Coins coins) { winCoins_ = coins; }
     // Reports the balance, the experience, the statistics and the scores.
     void SetSpinResult();
-    int GetXP() const { return Totals().xp; }
+    int GetXP() const { return static_cast<int>(Totals().xp); }
     void SetXP(int xp) { Totals().xp = xp; }
     int GetLevel() const { return level_; }
     void SetLevel(int level) { level_ = level; }
     void IncrimentLevel();
     const std::string& GetLevelName() const { return levelName_; }
-    int GetTotalSpins() const { return Totals().spins; }
+    int GetTotalSpins() const { return static_cast<int>(Totals().spins); }
     void IncrementTotalSpins(int count) { Totals().spins += count; }
-    int GetTotalFreeSpins() const { return Totals().freeSpins; }
+    int GetTotalFreeSpins() const { return static_cast<int>(Totals().freeSpins); }
     void IncrementTotalFreeSpins(int count) { Totals().freeSpins += count; }
-    int GetBonusRounds() const { return Totals().bonusRounds; }
+    int GetBonusRounds() const { return static_cast<int>(Totals().bonusRounds); }
     void IncrementBonusRounds(int count) { Totals().bonusRounds += count; }
     Coins GetMaxWIn() const { return Totals().maxWin; }
     void IncrementMaxWin(Coins win) { Totals().maxWin = std::max(Totals().maxWin, win); }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "TSYEngine/Threads/Mutex.h"
 #include "engine/core/NotificationCenter.h"
 
 namespace vodezeri {
@@ -13,7 +13,8 @@ namespace vodezeri {
 // the game thread reads them.
 class PathInbox {
 public:
-    // Takes the next `count` paths that are reported under the name, and no more. Earlier paths stay.
+    // Takes the next `count` paths that are reported under the name, and no more. Earlier paths stay, and so
+    // does the name of the first call.
     void Expect(const std::string& notificationName, int count);
 
     std::size_t size() const;
@@ -25,7 +26,7 @@ public:
 private:
     void Receive(const std::string& path);
 
-    mutable std::mutex mutex_;
+    mutable system_util::Mutex mutex_;
     std::vector<std::string> paths_;
     int expected_ = 0;
     engine::NotificationCenter::Subscription subscription_;

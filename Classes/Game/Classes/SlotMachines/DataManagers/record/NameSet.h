@@ -20,6 +20,7 @@ public:
     // False when the name was there already.
     bool Add(std::string_view name);
     void AddAll(const NameSet& other);
+    void Remove(std::string_view name) { std::erase(names_, name); }
 
 private:
     std::vector<std::string> names_;

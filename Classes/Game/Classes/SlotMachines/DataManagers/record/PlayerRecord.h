@@ -19,12 +19,12 @@ struct PlayerProfile {
 
 // The numbers that every progress report carries.
 struct PlayerTotals {
-    int xp = 0;
+    std::int64_t xp = 0;
     Coins coins = 0;
     Coins maxWin = 0;
-    int freeSpins = 0;
-    int spins = 0;
-    int bonusRounds = 0;
+    std::int64_t freeSpins = 0;
+    std::int64_t spins = 0;
+    std::int64_t bonusRounds = 0;
     Coins zelScore = 0;
     Coins dorvScore = 0;
     std::int64_t tournamentID = 0;  // the week that the two scores belong to

@@ -1,0 +1,54 @@
+#include "DataManagers/UserData.h"
+
+#include "DataManagers/GameData.h"
+#include "DataManagers/record/ProgressKeeper.h"
+#include "DataManagers/unused/FriendsData.h"
+#include "engine/core/Clock.h"
+
+namespace vodezeri {
+
+UserData& UserData::GetInstance() {
+    static auto& instance = *new UserData;
+    return instance;
+}
+
+UserData::UserData()
+    : levelName_(kDefaultLevelName),
+      tallyReceiptTime_(engine::clock::Seconds()),
+      requests_(std::make_unique<UserRequests>()),
+      saves_(std::make_unique<SaveQueue>()),
+      keeper_(std::make_unique<ProgressKeeper>(record_.progress, *requests_, *saves_)) {
+    AddFacebookObservers();
+}
+
+UserData::~UserData() = default;
+
+void UserData::ResetInstance() {
+    keeper_->Close();
+    requests_->record.Purge();  // the next player must not be given this one's record
+    record_.progress.achievements = {};
+    Totals().coins = 0;
+    Totals().xp = 0;
+    level_ = 1;
+    profile_ = {};
+    achievementObtained_ = false;
+    friendsCount_ = -1;
+    leaderboard_.clear();
+}
+
+// The two requests of the daily bonus, the offers shown and the app user id run on.
+void UserData::PurgeUserDataConnections() {
+    UserRequests& all = *requests_;
+    for (auto* request : {&all.gameID, &all.syncAccounts, &all.record, &all.hourlyBonus, &all.tally, &all.tournament,
+                          &all.lastWeek, &all.friends, &all.lastLogin}) {
+        request->Purge();
+    }
+    saves_->Purge({&all.defaults, &all.progress, &all.addCoins, &all.offlineProgress, &all.achievements, &all.worlds,
+                   &all.segmentation, &all.pushTokens, &all.support, &all.resetHourlyBonus, &all.resetWeek});
+}
+
+bool UserData::IsSaving() const {
+    return saves_->IsBusy();
+}
+
+}  // namespace vodezeri

@@ -1,0 +1,42 @@
+#include "DataManagers/content/PathInbox.h"
+
+#include "TSYEngine/Utilities/TSYString.h"
+
+namespace vodezeri {
+
+using system_util::ScopedLock;
+
+void PathInbox::Expect(const std::string& notificationName, int count) {
+    {
+        const ScopedLock lock(mutex_);
+        expected_ = count;
+    }
+    // Outside the lock: the centre holds its own while it calls Receive.
+    if (subscription_) return;
+    subscription_ = engine::NotificationCenter::GetInstance().Observe(
+        notificationName, [this](engine::Object* path) { Receive(engine::TextOf(path)); });
+}
+
+std::size_t PathInbox::size() const {
+    const ScopedLock lock(mutex_);
+    return paths_.size();
+}
+
+std::string PathInbox::At(std::size_t index) const {
+    const ScopedLock lock(mutex_);
+    return index < paths_.size() ? paths_[index] : std::string();
+}
+
+std::string PathInbox::NameAt(std::size_t index) const {
+    using tessaly::TSYString;
+    return TSYString::getStringByDeletingPathExtension(TSYString::getLastPathComponent(At(index)));
+}
+
+void PathInbox::Receive(const std::string& path) {
+    const ScopedLock lock(mutex_);
+    if (expected_ <= 0) return;
+    --expected_;
+    paths_.push_back(path);
+}
+
+}  // namespace vodezeri

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "DataManagers/record/PlayerRecord.h"
+#include "DataManagers/requests/SaveQueue.h"
+#include "DataManagers/requests/UserRequests.h"
+
+namespace vodezeri {
+
+// Sees to it that the server ends up with the device's progress. It follows what the server has confirmed, and:
+//  - from the moment a save fails or has to wait, it keeps the device's store up to date, for the next sign-in;
+//  - when the saves have run out and the server still differs, or may (a repeated coin award can count twice), it sends
+//    the totals and the sets once more. It does so only after a confirmed save, so it never calls a dead server forever.
+class ProgressKeeper {
+public:
+    ProgressKeeper(PlayerProgress& model, UserRequests& requests, SaveQueue& queue);
+
+    // The model has just been loaded from this player's record. Nothing is saved before that.
+    void Open(std::string userID);
+    // The model is about to be wiped. What it holds now is still delivered.
+    void Close();
+
+    // Adds to the model what the device kept for the server; true when that calls for an Upload.
+    bool Restore();
+    // `onEcho` gets the server's copy of the attributes, unless the player has moved on meanwhile.
+    void Upload(std::function<void(JsonView echo)> onEcho, std::function<void()> onOffline);
+    // Sends whatever the server lacks.
+    void CatchUp();
+
+    void ReportTotals(Coins coinsWon);
+    void ReportAward(Coins amount);
+    void ReportAchievements(std::function<void()> onConfirmed);
+    void ReportWorlds();
+    // Another request has changed the totals on the server.
+    void DoubtTotals() { totalsInDoubt_ = true; }
+
+private:
+    using Confirmation = std::function<void(const ServerReply& reply)>;
+
+    const PlayerProgress& Device() const { return final_ ? *final_ : model_; }
+    bool IsOpen() const;
+    bool ServerLacksTotals() const { return totalsInDoubt_ || server_.totals != Device().totals; }
+    bool ServerLacks(NameSet PlayerProgress::*set) const { return !(server_.*set).ContainsAll(Device().*set); }
+
+    void SendTotals(Coins coinsWon);
+    void SendSet(ServerRequest& request, const char* attributeName, NameSet PlayerProgress::*set,
+                 std::function<void()> onConfirmed = {});
+    void Send(ServerRequest& request, std::string text, Confirmation onConfirmed, std::function<void()> onOffline = {});
+    void TakeConfirmedTotals(const PlayerTotals& totals);
+    void OnUnconfirmed();
+    void OnDrained(bool confirmed);
+    void KeepOnDevice();
+
+    PlayerProgress& model_;
+    UserRequests& requests_;
+    SaveQueue& queue_;
+
+    std::string userID_;                   // empty until a record has been loaded
+    std::optional<PlayerProgress> final_;  // the model as it was when it was closed
+    PlayerProgress server_;
+    bool totalsInDoubt_ = false;
+    bool keptOnDevice_ = false;
+};
+
+}  // namespace vodezeri
