@@ -36,6 +36,8 @@ public:
     bool getIsThreadRunning() const;
     // Clearing the flag purges the request in progress: it posts nothing, and a new one may start at once.
     void setIsThreadRunning(bool running);
+    // Whether the last request ended in kServerConnectionLostNotification. A new request or a purge clears it.
+    bool HasGivenUp() const;
     std::string getNotificationToBeFired() const;
     void setNotificationToBeFired(std::string name);
 
