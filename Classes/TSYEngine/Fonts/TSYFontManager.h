@@ -78,7 +78,8 @@ public:
 
 private:
     void AddLetter(const TSYFontLetter& letter);
-    int AlignmentShift(std::string_view text, TextAlignment alignment) const;
+    int SumOfAdvances(std::string_view text, float spacing) const;
+    float AlignmentShift(std::string_view text, TextAlignment alignment) const;
     void DrawLetter(const TSYFontLetter& letter, float pen, float line);
     void ReportIfMissing(unsigned char code);
 

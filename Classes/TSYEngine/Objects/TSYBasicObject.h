@@ -153,13 +153,15 @@ protected:
     void ResetDrawOffset() { drawOffset_ = {}; }
 
 private:
-    bool UseAnimation(std::string_view folder);
+    void TakeSheetTexture();
+    float LoopStart() const;
     void ApplyFrame();
     void ShowSpriteFrame();
     void ApplyTransform() const;
     TSYQuad MakeQuad() const;
     engine::Texture* FindTexture();
     engine::Size TouchSize() const;
+    void CutTo(const TSYRectangle& window);
 
     engine::Ref<TSYTexture2D> texture_;
     engine::Ref<TSYSpriteAnimation> animation_;

@@ -22,8 +22,6 @@ inline constexpr engine::Point kLayoutCentre{240, 160};
 //     }
 class TSYGameScreen : public DisplayContainer {
 public:
-    static constexpr std::size_t kTextureSlots = 100;
-
     TSYGameScreen();
     ~TSYGameScreen() override;
 

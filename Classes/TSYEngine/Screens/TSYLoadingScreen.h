@@ -16,6 +16,7 @@ public:
 
     // A screen that is still waiting to be pushed is dropped for the new one.
     void LoadScreen(engine::Ref<TSYGameScreen> next);
+    // Ignored until the next screen has been pushed, so that no other screen can call the change off.
     void RevealScreen();
     // Safe from any thread.
     bool IsLoadingSomething() const { return running_; }

@@ -9,6 +9,10 @@
 
 #include "TSYEngine/Textures/TSYSpriteAnimation.h"
 
+namespace TSYJson {
+class Object;
+}
+
 namespace tessaly {
 
 // The frames of every loaded sheet, grouped into animations by folder name. A sheet's name is its file's without
@@ -35,6 +39,7 @@ public:
 
 private:
     TSYSpriteFrameCache() = default;
+    void AddFrame(const TSYJson::Object& sheet, const TSYJson::Object& entry, float pixelsPerUnit, Folders& newFolders);
 
     std::map<std::string, engine::Ref<TSYSpriteAnimation>, std::less<>> animations_;
     std::map<std::string, Folders> loadedFiles_;

@@ -20,7 +20,7 @@ public:
 private:
     friend class TSYTweener;
 
-    bool IsOrphaned() const;
+    bool IsLive() const;
     void Call(const Callback& callback) const;
 
     engine::WeakRef<TSYBasicObject> object_;

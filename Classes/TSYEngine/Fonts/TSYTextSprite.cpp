@@ -1,0 +1,19 @@
+#include "TSYEngine/Fonts/TSYTextSprite.h"
+
+#include "TSYEngine/Graphics/TSYDrawableTexture.h"
+
+namespace tessaly {
+
+void TSYTextSprite::draw() {
+    engine::Texture* texture = color_.alpha > 0 ? GetTexture() : nullptr;
+    if (!texture) return;
+    const auto width = static_cast<float>(texture->PixelWidth());
+    const auto height = static_cast<float>(texture->PixelHeight());
+    TSYQuad quad;
+    quad.source = {0, 0, width, height};
+    quad.offset = {-width / 2, -height / 2};
+    quad.color = color_.Premultiplied();
+    TSYDrawableTexture(*texture).drawStretchedTextureAtPosition(quad);
+}
+
+}  // namespace tessaly
