@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "DataManagers/GameUtil.h"
 #include "TSYEngine/Application/EngineUtils.h"
 
 namespace tessaly {
@@ -33,7 +34,8 @@ bool PopUpManager::removePopUp() {
 }
 
 void PopUpManager::setDelegator(PopUpDelegator* delegator) {
-    delegator_ = delegator ? engine::WeakRef<PopUpDelegator>(delegator, delegator->life_) : engine::WeakRef<PopUpDelegator>();
+    delegator_ =
+        delegator ? engine::WeakRef<PopUpDelegator>(delegator, delegator->life_) : engine::WeakRef<PopUpDelegator>();
 }
 
 // Callers hold the reference for the length of their call, in which the popup may remove itself.
@@ -45,7 +47,7 @@ engine::Ref<IPopUp> PopUpManager::LivePopUp() const {
 void PopUpManager::update() {
     if (reloadAfterLoad_ && !EngineUtils::GetInstance().getIsHDDisplay()) {
         reloadAfterLoad_ = false;
-        //FORCE
+        vodezeri::GameUtil::GetInstance().SetShouldForceReloadShader(true);
     }
     if (const engine::Ref<IPopUp> front = GetFrontPopUp(); front && front->needsLoad_) {
         front->needsLoad_ = false;
