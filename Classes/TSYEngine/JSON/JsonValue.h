@@ -22,6 +22,9 @@ public:
 
 enum class Type { Root, Object, Array, String, Number, Boolean, Null };
 
+// What an error says of a value that is not of the wanted kind.
+const char* WrongKindMessage(Type wanted);
+
 class Array;
 class Boolean;
 class Number;
