@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/source/Element.h"
+
+namespace assets {
+
+// A bitmap font's page and glyph descriptor. The <font> has a name, a `line` height, the height of its `baseline` over
+// the line's bottom, the `characters` it holds when not all of ASCII, and a label's attributes for the look.
+Files DrawFont(const Element& font);
+
+}  // namespace assets
