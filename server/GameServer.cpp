@@ -32,7 +32,7 @@ httplib::Server::HandlerWithContentReader WithBody(std::size_t limit, const char
 
 GameServer::GameServer(const ServerOptions& options) : http_(std::make_unique<httplib::Server>()) {
     Bind(options.port);
-    service_ = std::make_unique<GameService>(options, Url());
+    service_ = std::make_unique<GameService>(options, options.publicUrl.empty() ? Url() : options.publicUrl);
     AddRoutes(options);
     listener_ = std::thread([this] { http_->listen_after_bind(); });
     // A server that is stopped before it runs would run for ever.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace server {
 
@@ -11,6 +12,7 @@ struct ServerOptions {
     ServerOptions();
 
     int port = 0;                         // 0 takes a free one
+    std::string publicUrl;                // how the game reaches the server, when that is through a proxy
     std::filesystem::path dataFolder;     // holds the database; made when it is missing
     std::filesystem::path contentFolder;  // config.json, tables/ and the other readable files
     std::filesystem::path servedFolder;   // catalogue.json and assets/, from the asset builder

@@ -1,6 +1,7 @@
 #include "desktop/host/Activity.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include "engine/jni/JavaClass.h"
 
@@ -59,16 +60,21 @@ void Activity::PressBack() {
     kActivity.Call<bool>("nativeHandleBackButton");
 }
 
-void Activity::PressHome() {
-    kActivity.Call("nativeHandleHomeButton");
-}
-
 void Activity::Pause() {
     kActivity.Call("onPause");
 }
 
 void Activity::Resume() {
     kActivity.Call("onResume");
+}
+
+bool Activity::FinishSaves(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (kGameActivity.Call<bool>("nativeContinueSaving")) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 void Activity::CloseDialog(int button) {

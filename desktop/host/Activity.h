@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -35,10 +36,11 @@ public:
     // The point is in window pixels, y downwards.
     void Touch(engine::TouchPhase phase, int finger, engine::Point point);
     void PressBack();
-    void PressHome();
-    // To the background and back.
+    // To the background, by the home button, and back.
     void Pause();
     void Resume();
+    // No frames run in the background, so saves that wait for their turn need this. False when time ran out.
+    bool FinishSaves(std::chrono::milliseconds limit);
 
     // Answers Shell::ShowDialog with a button's index or Shell::kNoButton.
     void CloseDialog(int button);

@@ -25,8 +25,6 @@ public:
     std::optional<int> Poll();
     int Wait();
     void Signal(int signal) const;
-    // Lets it outlive this object.
-    void Detach() { status_ = 0; }
 
 private:
     void Reap(int options);

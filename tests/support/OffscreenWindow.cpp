@@ -26,6 +26,10 @@ GLuint MakeOnePixelFramebuffer() {
 
 }  // namespace
 
+void SaveScreenshot(const Picture& picture, const std::string& name) {
+    WriteFile(desktop::InstallFolder() / "screenshots" / (name + ".png"), picture.ToPng());
+}
+
 OffscreenWindow::OffscreenWindow(int width, int height)
     : size_{width, height}, window_(size_, desktop::Window::Mode::Offscreen) {}
 
@@ -58,7 +62,7 @@ Picture OffscreenWindow::Capture() const {
 
 Picture OffscreenWindow::SaveScreenshot(const std::string& name) const {
     Picture picture = Capture();
-    WriteFile(desktop::InstallFolder() / "screenshots" / (name + ".png"), picture.ToPng());
+    support::SaveScreenshot(picture, name);
     return picture;
 }
 

@@ -9,6 +9,9 @@
 
 namespace support {
 
+// As screenshots/<name>.png in the build folder.
+void SaveScreenshot(const Picture& picture, const std::string& name);
+
 // A real OpenGL ES context that needs no display, current on this thread. A GL error fails the test. Keep it alive
 // for longer than the textures and programs made in it.
 class OffscreenWindow {
@@ -26,7 +29,6 @@ public:
     Pixel ReadPixel(int x, int y) const;
     // What has been drawn, opaque as on a screen.
     Picture Capture() const;
-    // Also saves it as screenshots/<name>.png in the build folder.
     Picture SaveScreenshot(const std::string& name) const;
 
     // While this is off, all drawing goes to a single hidden pixel, which is many times faster.

@@ -12,6 +12,9 @@
 namespace support {
 namespace {
 
+// Larger entries are pictures and sounds, which would only take time.
+constexpr std::size_t kLargestDeflated = 64 * 1024;
+
 void Check(bool succeeded, const std::string& archive) {
     if (!succeeded) throw std::runtime_error("zip error in " + archive);
 }
@@ -34,8 +37,9 @@ std::string WriteZip(const std::string& path, const ZipEntries& entries) {
     const std::unique_ptr<void, decltype(close)> zip(zipOpen(path.c_str(), APPEND_STATUS_CREATE), close);
     Check(zip != nullptr, path);
     for (const ZipEntry& entry : entries) {
+        const int level = entry.content.size() < kLargestDeflated ? Z_BEST_SPEED : Z_NO_COMPRESSION;
         Check(zipOpenNewFileInZip(zip.get(), entry.name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                  Z_BEST_SPEED) == ZIP_OK,
+                                  level) == ZIP_OK,
               path);
         Check(zipWriteInFileInZip(zip.get(), entry.content.data(), entry.content.size()) == ZIP_OK, path);
         Check(zipCloseFileInZip(zip.get()) == ZIP_OK, path);

@@ -4,10 +4,12 @@ package com.tessaly.tsyjavalib;
 public class TSYActivity {
     protected TSYActivity() {}
 
-    /** A finger that is down as the application leaves never lifts, so it is cancelled. */
     static void onPause() {
+        // A finger that is down as the application leaves never lifts.
         TSYRenderer.cancelTouches();
         TSYRenderer.nativeOnPause();
+        // Last, since it pauses the music, which would then be noted as not playing and never be resumed.
+        nativeHandleHomeButton();
     }
 
     static void onResume() {

@@ -29,4 +29,6 @@ public final class PawfallActivity extends TSYActivity {
     }
 
     static native boolean nativeSetSetting(String name, String value);
+
+    static native boolean nativeContinueSaving();
 }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace support {
+
+// The network between the game and an HTTP server on loopback: a relay that notes each request and can make it fail.
+// It carries one request for each connection, so the server must close after its reply. Safe from any thread.
+class TestNetwork {
+public:
+    struct Request {
+        std::string path;
+        std::string body;
+
+        bool Mentions(std::string_view text) const;
+    };
+
+    enum class Fault {
+        None,
+        Refuse,     // the connection is dropped, and the server never hears of the request
+        Status500,  // an error page comes back, and the server never hears of the request
+        CutOff,     // the server does its work, but only half of the reply's body arrives
+        Hold,       // the request waits for Release
+    };
+    // Called for one request at a time, on the relay's threads.
+    using FaultPlan = std::function<Fault(const Request&)>;
+
+    TestNetwork();
+    ~TestNetwork();
+
+    // Where the game should send its requests; no final slash.
+    std::string Url() const;
+    void LeadTo(int serverPort) { serverPort_ = serverPort; }
+
+    // Replaces the earlier plan; none ends the faults.
+    void SetFaults(FaultPlan plan);
+    // The next `count` requests whose path or body holds the text.
+    void FailNext(Fault fault, std::string text = {}, int count = 1);
+    // While it is down, every request is refused.
+    void SetUp(bool up) { up_ = up; }
+    void Release();
+
+    // Oldest first, the failed ones too.
+    std::vector<Request> Requests(std::string_view text = {}) const;
+    int HeldCount() const;
+    // Whether a request is on its way, other than those that are held.
+    bool IsBusy() const;
+
+private:
+    void Accept();
+    void Relay(int client);
+    Fault Admit(const Request& request);
+
+    int listener_;
+    std::atomic<int> serverPort_ = 0;
+    std::atomic<bool> up_ = true;
+    std::thread acceptor_;
+
+    mutable std::mutex mutex_;  // guards the rest
+    std::condition_variable changed_;
+    FaultPlan plan_;
+    std::vector<Request> requests_;
+    int open_ = 0;
+    int held_ = 0;
+    int releases_ = 0;
+};
+
+}  // namespace support
