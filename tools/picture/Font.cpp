@@ -41,7 +41,7 @@ Glyph DrawGlyph(const Element& font, char character) {
     Element label{"label", font.attributes, {{.text = text}}, "", font.place};
     std::erase_if(label.attributes, [](const auto& each) { return each.first == "spacing"; });
     label.Set("x", ToText(advance / 2.0));
-    label.Set("y", ToText(line - font.Number("baseline") - shape.capitalHeight * size / 2));
+    label.Set("y", ToText(line / 2));
 
     const int margin = Margin(font);
     Element frame{"frame", {{"name", text}}, font.children, "", font.place};

@@ -4,8 +4,8 @@
 
 namespace assets {
 
-// A bitmap font's page and glyph descriptor. The <font> has a name, a `line` height, the height of its `baseline` over
-// the line's bottom, the `characters` it holds when not all of ASCII, and a label's attributes for the look.
+// A bitmap font's page and glyph descriptor. The <font> has a name, a `line` height on which the capitals are centred,
+// the `characters` it holds when not all of ASCII, and a label's attributes for the look.
 Files DrawFont(const Element& font);
 
 }  // namespace assets
