@@ -79,18 +79,20 @@ private:
 };
 
 void Trace(const Line& line, Shape& shape) {
-    Bitmap(1, 1).Draw([&](cairo_t* context) {
-        cairo_set_tolerance(context, 0.3);
-        cairo_move_to(context, 0, 0);
-        pango_cairo_layout_line_path(context, line.First());
-        const Handle<cairo_path_t, cairo_path_destroy> path(cairo_copy_path_flat(context));
-        for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-            const cairo_path_data_t* step = &path->data[i];
-            if (step->header.type == CAIRO_PATH_CLOSE_PATH) continue;
-            if (step->header.type == CAIRO_PATH_MOVE_TO) shape.contours.emplace_back();
-            shape.contours.back().push_back({step[1].point.x / kTraceSize, step[1].point.y / kTraceSize});
-        }
-    });
+    // Unbounded, because Cairo leaves out the letters that lie far outside a surface.
+    const Handle<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const Handle<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+    cairo_set_tolerance(context.get(), 0.3);
+    cairo_move_to(context.get(), 0, 0);
+    pango_cairo_layout_line_path(context.get(), line.First());
+    const Handle<cairo_path_t, cairo_path_destroy> path(cairo_copy_path_flat(context.get()));
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* step = &path->data[i];
+        if (step->header.type == CAIRO_PATH_CLOSE_PATH) continue;
+        if (step->header.type == CAIRO_PATH_MOVE_TO) shape.contours.emplace_back();
+        shape.contours.back().push_back({step[1].point.x / kTraceSize, step[1].point.y / kTraceSize});
+    }
     std::erase_if(shape.contours, [](const auto& contour) { return contour.size() < 3; });
 }
 
