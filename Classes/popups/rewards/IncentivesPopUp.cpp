@@ -11,14 +11,16 @@ void IncentivesPopUp::LoadContent() {
     const auto centre = AddSprite("coinsPop/bg", kScreenCentre).GetCenter();
     // The button is painted well below the middle of its frame.
     const auto button = centre + Offset{0, 10};
-    AddButton(kCoinsPopButton, button, Answer::None)
-        .Does([this] { UserData::GetInstance().AddCoins(coins_); })
-        .ClosesPopUp();
+    AddButton(kCoinsPopButton, button, Answer::None).Does([this] { Collect(); }).ClosesPopUp();
     AddText("Thank you for", centre + Offset{0, 110});
     AddText(type_ == INCENTIVE_TYPE::Share ? "spreading the word!" : "trying the game!", centre + Offset{0, 85});
     AddText("Here are " + std::to_string(coins_), centre + Offset{0, 60});
     AddText("coins to spend!", centre + Offset{0, 35});
     AddText("COLLECT", button + Offset{0, -105});
+}
+
+void IncentivesPopUp::Collect() const {
+    UserData::GetInstance().AddCoins(coins_);
 }
 
 }  // namespace vodezeri

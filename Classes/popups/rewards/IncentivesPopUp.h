@@ -13,6 +13,8 @@ public:
     IncentivesPopUp(INCENTIVE_TYPE type, Coins coins);
 
     void LoadContent() override;
+    // What its button does before it closes the popup.
+    void Collect() const;
 
 private:
     tessaly::SheetLease sheet_{"coinsPop"};

@@ -74,7 +74,8 @@ private:
     bool PayForSpin();
     void RecordWin(Coins win);
     void ShowSpinOutcome(Coins win);
-    void BookWin(Coins win, bool isBigWin);
+    void BookWin(bool isBigWin);
+    void HandleBonusTrigger(bool isBigWin);
     void CheckSpinAchievements();
     void AddExperience();
     static void CountPaidSpin();
@@ -82,23 +83,30 @@ private:
     // Free spins and big wins (PWFGenericSlotMachineWins.cpp).
     void AwardFreeSpins(int spins);
     void StartFreeSpins();
+    void SetFreeSpinMode(bool isOn);
     void ContinueFreeSpins();
     void EndFreeSpins();
-    void UseStrips(const ReelSet& strips);
     void AddBigWinPopup(Coins win);
+    void WaitForCelebration(bool isQueued);
     void StartDoubleOrNothing();
     void SkipDoubleOrNothing();
-    void EndCelebration();
+    void SettleCelebration();
     void CollectWin();
+    void EndCelebration();
     void PushPickGame();
 
     // Popup answers (PWFGenericSlotMachinePopUps.cpp).
+    void AnswerFreeSpins(vodezeri::Answer answer);
     void AnswerOutOfCoins(vodezeri::Answer answer);
+    void AnswerPickGameNotice(vodezeri::Answer answer);
+    void AnswerPickGameResult(vodezeri::Answer answer);
+    void AnswerAchievement(vodezeri::Answer answer);
     void AnswerLevelUnlocked(vodezeri::Answer answer);
     void AnswerWinAnimation(vodezeri::Answer answer);
     void AnswerFBLogin(vodezeri::Answer answer);
     void AnswerMultipleUnlocked(vodezeri::Answer answer);
-    void Resume(MachineState state = MachineState::ShowingWins);
+    void StopForSharing();
+    void Resume(MachineState outsideFreeSpins = MachineState::ShowingWins);
     void ResumeIfNobodyCanAnswer();
     static void DropPopUps();
 

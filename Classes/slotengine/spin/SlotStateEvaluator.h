@@ -24,8 +24,9 @@ public:
     // Plays the first `lines` lines of the table.
     virtual engine::Ref<ResultObject> EvaluateState(const Grid& grid, int lines, int betPerLine);
 
-    // Both hold for the next evaluation only.
+    // These hold for the next evaluation only.
     virtual void SetLineMultipliers(const Multipliers& values) { lineMultipliers_ = values; }
+    void SetLineMultipliers(int forEveryLine) { lineMultipliers_.fill(forEveryLine); }
     virtual void SetSymbolMultipliers(const Multipliers& values) { symbolMultipliers_ = values; }
     virtual void ResetLineMultipliers() { lineMultipliers_.fill(1); }
     virtual void ResetSymbolMultipliers() { symbolMultipliers_.fill(1); }

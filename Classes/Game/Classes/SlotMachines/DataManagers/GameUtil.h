@@ -10,6 +10,7 @@
 
 #include "DataManagers/Coins.h"
 #include "DataManagers/CrossPromoGame.h"
+#include "TSYEngine/Utilities/Callback.h"
 #include "engine/core/Ref.h"
 
 class CRandomMersenne;
@@ -164,6 +165,8 @@ public:
 
     // Marks and counts that the screens, machines and popups keep here for each other.
     MachineFlowFlags flow;
+    // Runs first in ResetAllGameData, so that a machine can put what it still owes into the outgoing record.
+    tessaly::Callback<> beforeReset;
     ScreenStage screenStage = ScreenStage::Splash;
     bool lobbyLoaded = false;
     bool doubleOrNothingOpen = false;

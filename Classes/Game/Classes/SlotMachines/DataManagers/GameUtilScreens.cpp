@@ -9,6 +9,7 @@
 namespace vodezeri {
 
 void GameUtil::ResetAllGameData() {
+    beforeReset();
     UserData::GetInstance().ResetInstance();
     GameData::GetInstance().ResetInstance();
     ResetInstance();
