@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Dictionary.h"
 
@@ -15,7 +16,11 @@ struct AssetRecord {
 
     static AssetRecord FromDictionary(const engine::Dictionary& record);
     engine::Ref<engine::Dictionary> ToDictionary() const;
+    float Version() const;
 };
+
+// Whether a name from the server is a single path component, and so stays inside the folder that it is joined to.
+bool IsPlainFileName(std::string_view name);
 
 enum class AssetStatus {
     Idle = 0,
