@@ -23,7 +23,8 @@ SlotEngineAssetManager& SlotEngineAssetManager::sharedSlotEngineAssetManager() {
 
 SlotEngineAssetManager::SlotEngineAssetManager()
     : versionData_(tessaly::LoadJsonDocument<engine::Dictionary>(kVersionsFile)) {
-    if (!TSYFileSaverAdapter::FileExistAtPath(TSYFileSaverAdapter::GetFilePathInDocuments(kVersionsFile))) SaveVersions();
+    if (!TSYFileSaverAdapter::FileExistAtPath(TSYFileSaverAdapter::GetFilePathInDocuments(kVersionsFile)))
+        SaveVersions();
 }
 
 SlotEngineAssetManager::~SlotEngineAssetManager() = default;
@@ -35,6 +36,12 @@ AssetStatus SlotEngineAssetManager::DownloadAndExtractToFolder(const std::string
 
 void SlotEngineAssetManager::ExtractDirectly(const std::string& folder, const engine::Array& assets) {
     sharedSlotEngineAssetManager().ExtractDirectlyPrivate(folder, assets);
+}
+
+void SlotEngineAssetManager::ForgetFolder(const std::string& folder) {
+    auto& manager = sharedSlotEngineAssetManager();
+    manager.versionData_->Remove(folder);
+    manager.SaveVersions();
 }
 
 AssetStatus SlotEngineAssetManager::getCurrentStatus() {

@@ -22,6 +22,8 @@ public:
     static AssetStatus DownloadAndExtractToFolder(const std::string& folder, const engine::Array& assets, bool online);
     // Unpacks archives that already lie in the documents folder. Does nothing while a download is open.
     static void ExtractDirectly(const std::string& folder, const engine::Array& assets);
+    // Drops the folder's recorded versions, so that all its archives are due again.
+    static void ForgetFolder(const std::string& folder);
 
     static AssetStatus getCurrentStatus();
     // In percent; it may end below 100, so only the status tells completion.
