@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/Vertex.h"
 
 namespace engine {
 
@@ -26,11 +26,6 @@ struct TextStyle {
 // A UTF-8 text in a TrueType font, rendered in white into a texture when it is first drawn after a change.
 class Label : public Object {
 public:
-    struct Vertex {
-        std::array<float, 3> position;
-        std::array<std::uint8_t, 4> color;
-        std::array<float, 2> textureCoordinates;
-    };
     // A triangle strip.
     using Quad = std::array<Vertex, 4>;
 

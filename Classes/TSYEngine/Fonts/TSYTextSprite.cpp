@@ -11,7 +11,8 @@ void TSYTextSprite::draw() {
     const auto height = static_cast<float>(texture->PixelHeight());
     TSYQuad quad;
     quad.source = {0, 0, width, height};
-    quad.offset = {-width / 2, -height / 2};
+    const engine::Vertex lowerLeft = GetQuad().front();
+    quad.offset = {lowerLeft.position[0], lowerLeft.position[1]};
     quad.color = color_.Premultiplied();
     TSYDrawableTexture(*texture).drawStretchedTextureAtPosition(quad);
 }

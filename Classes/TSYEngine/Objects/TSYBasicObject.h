@@ -9,6 +9,7 @@
 #include "TSYEngine/Graphics/TSYDrawableTexture.h"
 #include "TSYEngine/Textures/TSYSpriteAnimation.h"
 #include "TSYEngine/Textures/TSYTexture2D.h"
+#include "TSYEngine/unused/MotionPlayback.h"
 
 namespace tessaly {
 
@@ -138,6 +139,17 @@ public:
     virtual void SetMaskRect(float x, float y, float width, float height) { mask_ = {x, y, width, height}; }
     virtual void Clip();
 
+    // Motions of the TSYMotionTweenCache, a step to each drawn frame. No screen of the game plays one.
+    bool PlayMotionTweenWithName(std::string_view name, int loops);
+    // Shifted so that it starts at the point, or at the object's centre.
+    bool PlayMotionTweenWithName(std::string_view name, int loops, float x, float y);
+    bool PlayMotionTweenWithName(std::string_view name, int loops, bool fromCurrentCentre);
+    void StopMotionTween() { motion_.tween = nullptr; }
+    bool IsMotionTweening() const { return motion_.tween != nullptr; }
+    void PauseMotionTween() { motion_.paused = true; }
+    void ResumeMotionTween() { motion_.paused = false; }
+    void ApplyMotionTween();
+
     virtual void Draw();
     // Both run inside the object's transform, also when it is hidden.
     virtual void PreDraw() {}
@@ -166,6 +178,7 @@ private:
     engine::Ref<TSYTexture2D> texture_;
     engine::Ref<TSYSpriteAnimation> animation_;
     engine::Ref<TSYSpriteFrame> spriteFrame_;
+    MotionPlayback motion_;
 
     TSYVector2 position_;
     TSYVector2 rotationCentre_;

@@ -10,6 +10,7 @@
 namespace tessaly {
 
 void TSYBasicObject::Draw() {
+    if (IsMotionTweening()) ApplyMotionTween();
     bool shown = false;
     {
         const engine::matrix::Scope scope;
