@@ -30,7 +30,7 @@ int Margin(const Element& font) {
 }
 
 Glyph DrawGlyph(const Element& font, char character) {
-    const std::string text(1, character);
+    const std::string text = character == '0' ? font.Get("zero", "0") : std::string(1, character);
     const double size = font.Number("size");
     const double line = font.Number("line");
     const auto shape = typeface::ShapeOf(text, font.Get("font", typeface::kDefault));
