@@ -1,0 +1,177 @@
+#include "tests/DataManagers/Rig.h"
+#include "tests/support/Launches.h"
+#include "tests/support/Wait.h"
+
+namespace vodezeri {
+namespace {
+
+constexpr char kUpload[] = "maxWin";  // among the requests of a known player's sign-in, only an upload has it
+
+// Two launches: the first plays as given and ends with its saves undelivered, the second must have lost nothing.
+void ExpectProgressAtNextLaunch(const std::function<void(Rig& rig)>& playWithoutServer) {
+    const auto play = [&] {
+        Rig rig;
+        rig.SignIn();
+        playWithoutServer(rig);
+        EXPECT_EQ(rig.OnServer("coins"), "10000");
+    };
+    const auto returnLater = [] {
+        Rig rig;
+        rig.SignIn();
+        EXPECT_EQ(rig.player.GetTotalCoins(), 10750);
+        EXPECT_EQ(rig.player.GetZelScore(), 600);
+        EXPECT_TRUE(rig.player.IsAchieved("a_3"));
+        EXPECT_TRUE(rig.player.IsWorldUnlocked("slots_2"));
+        rig.ExpectServerHasDevicesProgress();
+
+        rig.relay.Forget();
+        rig.SignIn();
+        EXPECT_EQ(rig.relay.Count("User.set"), 0) << "uploaded twice";
+    };
+    support::RunLaunches({play, returnLater});
+}
+
+// Gains no experience, as at the top level.
+void Play(Rig& rig) {
+    rig.Spin(100, 600);
+    rig.player.AddCoins(250);
+    rig.player.SetAchievement("a_3");
+    rig.player.UnlockWorldState("slots_2");
+}
+
+TEST(OfflineProgress, MadeOfflineReachesTheServerAtTheNextLaunch) {
+    ExpectProgressAtNextLaunch([](Rig& rig) {
+        rig.java.SetOnline(false);
+        rig.relay.Fail();
+        rig.relay.Forget();
+        Play(rig);
+        rig.Settle();
+        EXPECT_EQ(rig.relay.Count(), 5) << "nothing is sent again while offline";
+    });
+}
+
+TEST(OfflineProgress, IsKeptWhenTheDeviceIsOnlineButTheServerIsDown) {
+    ExpectProgressAtNextLaunch([](Rig& rig) {
+        rig.relay.Fail();
+        Play(rig);
+        rig.Settle();
+    });
+}
+
+TEST(OfflineProgress, IsKeptWhenTheGameEndsWithSavesWaiting) {
+    ExpectProgressAtNextLaunch([](Rig& rig) {
+        rig.relay.Hold("");
+        Play(rig);
+    });
+}
+
+class StoredProgress : public RigTest {
+protected:
+    StoredProgress() { SignIn(); }
+
+    void PlayOffline(const std::function<void()>& play) {
+        java.SetOnline(false);
+        relay.Fail();
+        play();
+        Settle();
+    }
+    void GoOnline() {
+        java.SetOnline(true);
+        relay.Heal();
+        relay.Forget();
+    }
+    // A restart's sign-in, which has no last word with the server for the player before.
+    void Reload() {
+        GoOnline();
+        player.GetUserData();
+        Settle();
+    }
+};
+
+TEST_F(StoredProgress, HasFixedKeysAndTypes) {
+    PlayOffline([this] {
+        player.SetTotalCoins(12'345'678'901);
+        player.IncrementTotalFreeSpins(2);
+        player.IncrementBonusRounds(3);
+        player.SetDorvScore(4);
+        Spin(50, 50, 1500);
+    });
+    EXPECT_EQ(device.GetInteger("slots_tester_xp", 0), 1500);
+    const std::map<std::string, std::string> texts{
+        {"totalCoins", "12345678901"}, {"maxWins", "50"},  {"totalFreeSpins", "2"}, {"totalSpin", "1"},
+        {"totalBonus", "3"},           {"zelScore", "50"}, {"dorvScore", "4"},      {"achievements", R"({"a_14":1})"}};
+    for (const auto& key : texts) EXPECT_EQ(device.GetString("slots_tester_" + key.first, ""), key.second);
+}
+
+TEST_F(StoredProgress, OfAnEarlierVersionIsUploadedForItsExperienceAndTakesNoAchievementAway) {
+    PrepareRecord(R"({"xp":{"N":"1200"},"achievements_":{"S":"{\"a_1\":1,\"a_2\":1}"}})");
+    device.SaveInteger("slots_tester_xp", 1500);
+    device.SaveString("slots_tester_totalCoins", "777");
+    device.SaveString("slots_tester_achievements", R"({"a_1":1,"a_7":1})");
+    Reload();
+
+    EXPECT_EQ(OnServer("coins"), "777");
+    EXPECT_EQ(OnServer("achievements_"), R"({"a_1":1,"a_2":1,"a_7":1})");
+    EXPECT_EQ(player.GetLevel(), game.GetLevel(1500));
+    ExpectServerHasDevicesProgress();
+}
+
+TEST_F(StoredProgress, IsNotUploadedOnceALaterReportHasOvertakenIt) {
+    PlayOffline([this] { player.AddCoins(500); });
+    GoOnline();
+    player.SetTotalCoins(42);
+    player.SetSpinResult();
+    Settle();
+    PrepareRecord(R"({"coins":{"N":"43"}})");
+    Reload();
+    EXPECT_EQ(relay.Count(kUpload), 0);
+    EXPECT_EQ(player.GetTotalCoins(), 43);
+}
+
+TEST_F(StoredProgress, GivesWayToPlayOnAnotherDeviceButKeepsItsAchievements) {
+    PlayOffline([this] {
+        Spin(100, 0);
+        player.SetAchievement("a_4");
+    });
+    PrepareRecord(R"({"coins":{"N":"55555"},"totalSpin":{"N":"20"}})");
+    Reload();
+    EXPECT_EQ(player.GetTotalCoins(), 55555);
+    EXPECT_TRUE(player.IsAchieved("a_4"));
+    ExpectServerHasDevicesProgress();
+}
+
+TEST_F(StoredProgress, KeepsItsScoresInTheirOwnWeek) {
+    const std::int64_t week = player.GetUserTournamentID();
+    PlayOffline([this] { Spin(100, 600); });
+    clock.Advance(std::chrono::weeks(1));
+    Call("User.resetWeeklyUserResults", R"(["slots_tester"])");
+    Reload();
+    EXPECT_EQ(player.GetTotalCoins(), 10500);
+    EXPECT_EQ(player.GetZelScore(), 0);
+
+    clock.Advance(std::chrono::weeks(1));
+    PlayOffline([&] {
+        player.SetUserTournamentID(week + 2);
+        Spin(100, 300);
+    });
+    Reload();
+    EXPECT_EQ(player.GetUserTournamentID(), week + 2);
+    EXPECT_EQ(player.GetZelScore(), 300);
+    ExpectServerHasDevicesProgress();
+}
+
+TEST_F(StoredProgress, IsBuiltOnByASpinThatComesBeforeTheUploadsEcho) {
+    PlayOffline([this] { Spin(100, 600, 10); });
+    GoOnline();
+    relay.Hold(kUpload);
+    player.GetUserData();
+    ASSERT_TRUE(support::WaitUntil([this] { return Deliver(), relay.Count(kUpload) > 0; }));
+    Spin(100, 0, 10);
+    relay.Heal();
+    Settle();
+    EXPECT_EQ(player.GetTotalCoins(), 10400);
+    ExpectServerHasDevicesProgress();
+}
+
+}  // namespace
+}  // namespace vodezeri
