@@ -1,5 +1,7 @@
+#include "popups/PopUp.h"
 #include "tests/DataManagers/Rig.h"
 #include "tests/support/Launches.h"
+#include "tests/support/OffscreenWindow.h"
 #include "tests/support/Wait.h"
 
 namespace vodezeri {
@@ -171,6 +173,19 @@ TEST_F(StoredProgress, IsBuiltOnByASpinThatComesBeforeTheUploadsEcho) {
     Settle();
     EXPECT_EQ(player.GetTotalCoins(), 10400);
     ExpectServerHasDevicesProgress();
+}
+
+TEST_F(StoredProgress, WhoseUploadFailsOfflineRaisesThePopUpAndIsKeptForTheNextTry) {
+    support::OffscreenWindow window;
+    window.AttachToDirector();
+    PlayOffline([this] { Spin(100, 600); });
+    relay.Fail(kUpload);
+    player.GetUserData();
+    Settle();
+    EXPECT_EQ(FrontPopUpId(), PopUpId::ConnectionLost);
+    tessaly::PopUpManager::GetInstance().removePopUp();
+    Reload();
+    EXPECT_EQ(OnServer("coins"), "10500");
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(UnusedData, TheFriendsReplyFillsTheLeaderboardRichestFirst) {
 
 TEST_F(UnusedData, ManyFriendsWithEqualBalancesAreSorted) {
     std::string friends = "{}";
-    for (int index = 0; index < 300; ++index) friends += R"(,{"coins":{"N":")" + std::to_string(index % 3 * 10000) + "\"}}";
+    for (int index = 0; index < 300; ++index)
+        friends += R"(,{"coins":{"N":")" + std::to_string(index % 3 * 10000) + "\"}}";
     relay.Answer("", R"({"result":{"friends":{"data":[)" + friends + "]}}}");
     player.GetFriendsData();
     Settle();
@@ -76,17 +77,17 @@ TEST_F(UnusedData, ManyFriendsWithEqualBalancesAreSorted) {
 TEST_F(UnusedData, AnAdListWithABadEntryStillGetsItsPictures) {
     support::OffscreenWindow window;
     window.AttachToDirector();
-    tessaly::Settings::GetInstance().crossPromoServiceUrl = server.Url();  // which has no such page
     const int& answered = Hear(notification::kGotAdData);
-    game.GetAdsData();
-    ASSERT_TRUE(support::WaitUntil([&] { return Deliver(), answered == 1; }));
+    const auto fetch = [this](const char* outcome) {  // the desktop's Java side fetches no ads
+        game.GetAdsData();
+        tessaly::TSYNotificationCenter::sharedNotificationCenter().postNotification(
+            "kGetAdDataNotification", engine::MakeRef<engine::String>(outcome));
+        Settle();
+    };
+    fetch("ERROR");
     EXPECT_FALSE(run.adsDataReceived);
-
-    const std::string list = R"([{"name":"bad"},{"name":"farm","link":"L","imgUrl":")" + server.Url() + R"(/none"}])";
-    tessaly::TSYNotificationCenter::sharedNotificationCenter().postNotification("kGetAdDataNotification",
-                                                                                engine::MakeRef<engine::String>(list));
-    game.GetAdsData();
-    Settle();
+    fetch(R"([{"name":"bad"},{"name":"farm","link":"L","imgUrl":"U"}])");
+    EXPECT_EQ(answered, 2);
     EXPECT_TRUE(run.adsDataReceived);
     ASSERT_EQ(run.GetAds().size(), 1u);
     Download(tessaly::kGotNewAdImage, "farm.png", {20, 10, support::kRed});
