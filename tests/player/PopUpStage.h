@@ -41,6 +41,7 @@ public:
     Answers TakeAnswers() { return std::exchange(answers_, {}); }
     static int Queued() { return tessaly::PopUpManager::GetInstance().count(); }
 
+    GameContent& Content() { return content_; }
     JavaSide& Java() { return java_; }
     TestNetwork& Network() { return network_; }
     LogWatcher& Log() { return log_; }
