@@ -47,6 +47,8 @@ Path Cache::DefaultFolder() {
 
 Files Cache::Get(const std::string& recipe, const std::function<Files()>& make) const {
     const Path path = folder_ / Md5(programDigest_ + recipe);
+    // Both teams' machines ask for the same things at the same moment; the second waits for the first.
+    const std::lock_guard lock(MutexOf(path));
     if (auto kept = Unpack(path)) {
         std::error_code ignored;
         fs::last_write_time(path, Clock::now(), ignored);
@@ -59,6 +61,11 @@ Files Cache::Get(const std::string& recipe, const std::function<Files()>& make) 
         // The next run makes it again.
     }
     return files;
+}
+
+std::mutex& Cache::MutexOf(const Path& entry) const {
+    const std::lock_guard lock(mutex_);
+    return entryMutexes_[entry];
 }
 
 void Cache::Prune() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 
 #include "tools/common/Files.h"
 
@@ -20,8 +21,12 @@ public:
     void Prune() const;
 
 private:
+    std::mutex& MutexOf(const Path& entry) const;
+
     Path folder_;
     std::string programDigest_;
+    mutable std::mutex mutex_;
+    mutable std::map<Path, std::mutex> entryMutexes_;
 };
 
 }  // namespace assets
