@@ -13,6 +13,10 @@ Relay::Relay(server::GameService& service) : service_(service), http_(std::make_
     http_->Post("/server.php", [this](const httplib::Request& request, httplib::Response& response) {
         response.set_content(Serve(request.body), "application/json-rpc");
     });
+    http_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex_);
+        response.set_content(files_[request.path], "application/octet-stream");
+    });
     port_ = http_->bind_to_any_port("127.0.0.1");
     listener_ = std::thread([this] { http_->listen_after_bind(); });
     EXPECT_TRUE(support::WaitUntil([this] { return http_->is_running(); }));
@@ -45,6 +49,11 @@ void Relay::Hold(std::string text) {
         }));
         return next ? next(request, forward) : forward();
     });
+}
+
+void Relay::Offer(const std::string& path, std::string content) {
+    const std::lock_guard lock(mutex_);
+    files_[path] = std::move(content);
 }
 
 std::vector<std::string> Relay::Requests(std::string_view text) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,6 +36,8 @@ public:
     void Heal() { Intercept("", {}); }
     // Keeps the requests that contain the text from the server until the next rule is set.
     void Hold(std::string text);
+    // Serves a file to any GET of the path.
+    void Offer(const std::string& path, std::string content);
 
     // The requests so far that contain the text.
     std::vector<std::string> Requests(std::string_view text = {}) const;
@@ -50,6 +53,7 @@ private:
     int port_ = 0;
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;
+    std::map<std::string, std::string> files_;
     std::string ruleText_;
     Rule rule_;
     int ruleNumber_ = 0;

@@ -1,5 +1,4 @@
 #include "DataManagers/unused/FriendsData.h"
-#include "TSYEngine/Notifications/TSYNotificationCenter.h"
 #include "platform/Settings.h"
 #include "platform/bridges/QVFacebookAdapter.h"
 #include "screens/unused/Ad.h"
@@ -16,15 +15,6 @@ using testing::Pair;
 class UnusedData : public RigTest {
 protected:
     UnusedData() { SignIn(); }
-
-    // Reports a picture file as the Java side does.
-    void Download(const char* notificationName, const std::string& fileName, const support::Picture& picture) {
-        engine::String path(folder_.Write(fileName, picture.ToPng()));
-        engine::NotificationCenter::GetInstance().Post(notificationName, &path);
-    }
-
-private:
-    support::TempFolder folder_;
 };
 
 TEST_F(UnusedData, TheFriendsReplyFillsTheLeaderboardRichestFirst) {
@@ -55,7 +45,8 @@ TEST_F(UnusedData, TheFriendsReplyFillsTheLeaderboardRichestFirst) {
     EXPECT_EQ(player.GetFriend(2)->GetCroppedName(), "Samuel");
 
     player.AddGotNewImageObserver();
-    for (int picture = 0; picture < 4; ++picture) Download("GotNewImage", "1000124.png", {2, 2});
+    engine::String path("/pictures/1000124.png");
+    for (int picture = 0; picture < 4; ++picture) engine::NotificationCenter::GetInstance().Post("GotNewImage", &path);
     EXPECT_EQ(player.getNewImagePathArray().size(), 3u);
     EXPECT_EQ(player.LoadSingleImage(0), player.GetFriend(2));
 }
@@ -77,21 +68,21 @@ TEST_F(UnusedData, ManyFriendsWithEqualBalancesAreSorted) {
 TEST_F(UnusedData, AnAdListWithABadEntryStillGetsItsPictures) {
     support::OffscreenWindow window;
     window.AttachToDirector();
+    tessaly::Settings::GetInstance().crossPromoServiceUrl = relay.Url();
+    relay.Offer("/farm", support::Picture(20, 10, support::kRed).ToPng());
     const int& answered = Hear(notification::kGotAdData);
-    const auto fetch = [this](const char* outcome) {  // the desktop's Java side fetches no ads
+    const auto fetch = [&](const std::string& list) {
+        relay.Offer("/android-ads.php", list);
         game.GetAdsData();
-        tessaly::TSYNotificationCenter::sharedNotificationCenter().postNotification(
-            "kGetAdDataNotification", engine::MakeRef<engine::String>(outcome));
-        Settle();
+        ASSERT_TRUE(support::WaitUntil([&, before = answered] { return Deliver(), answered > before; }));
     };
     fetch("ERROR");
     EXPECT_FALSE(run.adsDataReceived);
-    fetch(R"([{"name":"bad"},{"name":"farm","link":"L","imgUrl":"U"}])");
-    EXPECT_EQ(answered, 2);
+    fetch(R"([{"name":"bad"},{"name":"farm","link":"L","imgUrl":")" + relay.Url() + R"(/farm"}])");
     EXPECT_TRUE(run.adsDataReceived);
     ASSERT_EQ(run.GetAds().size(), 1u);
-    Download(tessaly::kGotNewAdImage, "farm.png", {20, 10, support::kRed});
-    for (int index = 0; index < run.getLoadedAdsCount(); ++index) run.LoadSingleAdImage(index);
+    ASSERT_TRUE(support::WaitUntil([this] { return run.getLoadedAdsCount() == 1; }));
+    run.LoadSingleAdImage(0);
     EXPECT_TRUE(run.GetAds()[0]->IsImageObtained());
 }
 
