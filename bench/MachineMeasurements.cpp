@@ -1,10 +1,7 @@
 #include <chrono>
 
-#include "DataManagers/requests/ServerReply.h"
 #include "bench/MachineModel.h"
 #include "bench/Measurements.h"
-#include "server/ContentMethods.h"
-#include "server/JsonText.h"
 #include "slotengine/spin/SlotMachineUtils.h"
 
 namespace bench {
@@ -14,13 +11,6 @@ namespace {
 constexpr int kSpins = 5'000'000;
 // The same for every machine and run, so that a changed figure means changed odds.
 constexpr std::uint32_t kSeed = 2014;
-
-void LoadContent() {
-    const Json::Value noParameters;
-    const Json::Value tables = server::ContentMethods({}, "").GetGameData({noParameters, 0});
-    const vodezeri::ServerReply reply(server::JsonObject({{"result", tables}}).toStyledString());
-    vodezeri::GameData::GetInstance().GetGameDataResponse(reply);
-}
 
 void MeasureOdds(const std::string& machineId) {
     MachineModel machine(machineId);

@@ -12,6 +12,7 @@ void bench::Report(const std::string& name, double value, int decimals) {
 int main() {
     engine::SetLogSink([](engine::LogLevel, std::string_view) {});
     try {
+        bench::MeasureContent();
         bench::MeasureMachines();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pawfall-bench: %s\n", error.what());

@@ -1,4 +1,6 @@
+#include "DataManagers/requests/JsonView.h"
 #include "DataManagers/unused/FriendsData.h"
+#include "DataManagers/unused/SpinData.h"
 #include "platform/Settings.h"
 #include "platform/bridges/QVFacebookAdapter.h"
 #include "screens/unused/Ad.h"
@@ -112,6 +114,21 @@ TEST_F(UnusedData, TheSpareTablesAreRead) {
     EXPECT_FALSE(game.AppLovinPlacement(once, "poor"));
     EXPECT_TRUE(game.AppLovinPlacement(once, "lobby") && once);
     EXPECT_EQ(game.GetPlaynomicsKey(), tessaly::Settings::GetInstance().androidAnalyticsKey);
+}
+
+TEST_F(UnusedData, SpinDataKeepsItsLinesAndHandsOverTheServicesReply) {
+    run.SetMachineID("zel_slots_1");
+    SpinData spin;
+    spin.SetBetLines();
+    spin.SetBetAmountPerLine();
+    EXPECT_EQ(SpinData().GetBetLines(), game.GetBetLines(20));
+    EXPECT_EQ(spin.GetTotalBet(), game.GetBetLines(20) * game.GetBetAmount(game.defaultBetAmount()));
+
+    Json::Value reply;
+    spin.setCurrentRequestID(42);
+    spin.GetSpinLines({this, [&reply](const std::string& text) { reply = ParseJson(text); }});
+    EXPECT_EQ(reply["result"]["requestId"], "42");
+    EXPECT_FALSE(reply["result"]["spin"].empty());
 }
 
 }  // namespace
