@@ -5,6 +5,7 @@
 
 #include "TSYEngine/Application/EngineUtils.h"
 #include "TSYEngine/Screens/TSYLoadingScreen.h"
+#include "TSYEngine/Textures/TSYSpriteFrameCache.h"
 #include "TSYEngine/Textures/TSYTextureCache.h"
 
 namespace tessaly {
@@ -58,6 +59,11 @@ void TSYGameScreen::Draw() {
 
 void TSYGameScreen::UseSheet(const std::string& name) {
     sheets_.emplace_back(name);
+}
+
+std::vector<std::string> TSYGameScreen::PrepareSheets(std::vector<std::string> names) {
+    for (const std::string& name : names) TSYSpriteFrameCache::GetInstance().LoadSpriteFramesFromFile(name);
+    return names;
 }
 
 TSYTexture2D* TSYGameScreen::GetTexture(std::size_t slot) const {
