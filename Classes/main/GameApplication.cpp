@@ -103,8 +103,9 @@ void GameApplication::OnForeground() {
 }
 
 void GameApplication::Restart() {
-    while (PopUpManager::GetInstance().count() > 0) PopUpManager::GetInstance().removePopUp();
+    // The reset comes first, because it lets a machine pay out what its popups are still holding.
     GameUtil::GetInstance().ResetAllGameData();
+    while (PopUpManager::GetInstance().count() > 0) PopUpManager::GetInstance().removePopUp();
     ChangeScreen<SplashScreen>();
     GameUtil::GetInstance().logSessionCount = 0;  // so that the next lobby counts the session
 }

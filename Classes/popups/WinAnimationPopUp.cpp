@@ -7,6 +7,7 @@
 #include "TSYEngine/Notifications/TSYNotificationCenter.h"
 #include "engine/core/Log.h"
 #include "popups/WinJingle.h"
+#include "screens/hud/HUD.h"
 
 namespace vodezeri {
 namespace {
@@ -82,6 +83,7 @@ void WinAnimationPopUp::LoadContent() {
     AddDrawing([this] {
         for (WinAnimationCoin& coin : flyingCoins_) coin.Draw();
     });
+    AddDrawing([] { HUD::GetInstance().Draw(); });
     loaded_ = true;
 }
 

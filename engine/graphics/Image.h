@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Image {
     static std::optional<Image> DecodePng(std::string_view bytes);
     // The same from a file (see FileUtils.h); a failure is logged.
     static std::optional<Image> Load(std::string_view name);
+    // Empty for an image without pixels.
+    std::string EncodePng() const;
 };
 
 }  // namespace engine

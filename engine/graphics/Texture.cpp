@@ -21,6 +21,22 @@ GLuint Texture::Name() {
     return name_;
 }
 
+Image Texture::ReadPixels() {
+    const GLuint name = Name();
+    Image image{width_, height_, std::vector<std::uint8_t>(std::size_t{Image::kBytesPerPixel} * width_ * height_)};
+    if (IsEmpty()) return image;
+    GLint previous = 0;
+    GLuint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
+}
+
 void Texture::Restore() {
     context_ = gl::ContextNumber();
     name_ = 0;

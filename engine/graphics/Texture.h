@@ -31,6 +31,8 @@ public:
     int PixelHeight() const { return height_; }
     // 0 for an empty texture.
     GLuint Name();
+    // The picture as GL holds it, read through an off-screen framebuffer.
+    Image ReadPixels();
 
     GLProgram* Program() const { return program_.get(); }
     void SetProgram(Ref<GLProgram> program) { program_ = std::move(program); }

@@ -16,7 +16,6 @@
 namespace tessaly {
 namespace {
 
-constexpr char kResetShaderNotification[] = "ResetShader";
 constexpr engine::Size kDesignSize{960, 640};
 constexpr float kPinchPixelsPerZoom = 400;
 

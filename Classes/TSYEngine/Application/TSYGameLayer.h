@@ -7,6 +7,9 @@
 
 namespace tessaly {
 
+// Asks the game layer to rebuild the shaders.
+inline constexpr char kResetShaderNotification[] = "ResetShader";
+
 // The engine layer that runs the framework's frame and feeds the fingers to the screen stack.
 class TSYGameLayer : public engine::Layer {
 public:

@@ -5,6 +5,7 @@
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
 #include "TSYEngine/Application/EngineUtils.h"
+#include "screens/hud/HUD.h"
 
 namespace vodezeri {
 
@@ -12,6 +13,7 @@ void GameUtil::ResetAllGameData() {
     beforeReset();
     UserData::GetInstance().ResetInstance();
     GameData::GetInstance().ResetInstance();
+    HUD::ResetInstance();
     ResetInstance();
 }
 
