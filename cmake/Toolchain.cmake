@@ -23,6 +23,8 @@ set(PAWFALL_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with
 if(PAWFALL_SANITIZERS)
     add_compile_options(-fsanitize=${PAWFALL_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${PAWFALL_SANITIZERS})
+    # The instrumentation misleads these warnings of g++; the release build keeps them.
+    add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized;-Wno-array-bounds;-Wno-stringop-overflow>")
 endif()
 
 # Sets `variable` to every .cpp file under the given folders.

@@ -12,12 +12,33 @@ namespace {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
-SDL_Window* OpenWindow(WindowSize size, Window::Mode mode) {
+void StartVideo(Window::Mode mode) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (mode == Window::Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        // Left to itself, SDL would fall back on a window that nobody can see. SDL_VIDEODRIVER still wins.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open the game on");
+}
+
+// For the rest of the process: drivers do not free what they hold when they are unloaded.
+void LoadGL() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load OpenGL ES");
+}
+
+SDL_Window* OpenWindow(WindowSize size, Window::Mode mode) {
+    StartVideo(mode);
+    LoadGL();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (mode == Window::Mode::Fullscreen) {
@@ -34,26 +55,8 @@ SDL_Window* OpenWindow(WindowSize size, Window::Mode mode) {
 
 }  // namespace
 
-Window::Video::Video(Mode mode) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (mode == Mode::Offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else {
-        // Left to itself, SDL would fall back on a window that nobody can see. SDL_VIDEODRIVER still wins.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open the game on");
-}
-
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Window::Window(WindowSize size, Mode mode)
-    : video_(mode), window_(OpenWindow(size, mode), SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    : window_(OpenWindow(size, mode), SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
     RecreateContext();
 }
 

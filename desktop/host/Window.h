@@ -32,14 +32,6 @@ public:
     void RecreateContext();
 
 private:
-    struct Video {
-        explicit Video(Mode mode);
-        ~Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-    };
-
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
 };
