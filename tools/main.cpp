@@ -4,7 +4,7 @@
 #include "tools/project/Preview.h"
 #include "tools/project/Project.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string sources = "assets";
     std::string cacheFolder = assets::Cache::DefaultFolder();
     std::string output;
@@ -26,17 +26,15 @@ int main(int argc, char** argv) {
     preview->add_option("-m,--machine", request.machine, "The machine that a machine's sources are drawn for");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const assets::Cache cache(cacheFolder);
-        if (*build) {
-            assets::BuildProject(sources, output, cache);
-            cache.Prune();
-        } else {
-            assets::WriteFile(output, assets::Preview(sources, request, cache).Png());
-        }
-    } catch (const std::exception& error) {
-        std::cerr << "error: " << error.what() << '\n';
-        return 1;
+    const assets::Cache cache(cacheFolder);
+    if (*build) {
+        assets::BuildProject(sources, output, cache);
+        cache.Prune();
+    } else {
+        assets::WriteFile(output, assets::Preview(sources, request, cache).Png());
     }
     return 0;
+} catch (const std::exception& error) {
+    std::cerr << "error: " << error.what() << '\n';
+    return 1;
 }

@@ -65,8 +65,8 @@ TEST_F(Pictures, LabelsFitTheirWidthAndEmojiKeepTheirColour) {
         <frame name="e" origin="centre"><emoji size="100" outline="#00f" outline-width="8">🔴</emoji></frame>)svg"));
     const assets::Box& label = frames[0].box;
     EXPECT_NEAR(label.width, 196, 5);
-    EXPECT_NEAR(label.x + label.width / 2, 480, 2);
-    EXPECT_NEAR(label.y + label.height / 2, 320, 2);
+    EXPECT_NEAR(label.x + label.width / 2.0, 480, 2);
+    EXPECT_NEAR(label.y + label.height / 2.0, 320, 2);
 
     const assets::Bitmap& emoji = frames[1].pixels;
     EXPECT_GT(emoji.At(emoji.Width() / 2, emoji.Height() / 2) >> 16, 0xffc0u);

@@ -20,7 +20,10 @@ constexpr std::chrono::days kLifetime{7};
 // An entry is, for each file, a line with its name, a line with its size and its content; then an empty line.
 std::string Pack(const Files& files) {
     std::string entry;
-    for (const auto& [name, content] : files) entry += name + '\n' + std::to_string(content.size()) + '\n' + content;
+    for (const auto& [name, content] : files) {
+        entry += name + '\n' + std::to_string(content.size()) + '\n';
+        entry += content;
+    }
     return entry + '\n';
 }
 

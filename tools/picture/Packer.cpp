@@ -95,6 +95,7 @@ std::size_t FindOrAdd(std::vector<Item>& items, const Frame& frame) {
 // Places the pinned items, then the others from the largest down, by `measure`.
 std::optional<Layout> Arrange(std::vector<Item> items, int width, int height, int (*measure)(const Box&)) {
     std::vector<Item*> order;
+    order.reserve(items.size());
     for (Item& item : items) order.push_back(&item);
     const auto rank = [&](const Item* item) { return std::pair(item->frame->pin.has_value(), measure(item->box)); };
     std::stable_sort(order.begin(), order.end(), [&](const Item* a, const Item* b) { return rank(a) > rank(b); });
@@ -139,6 +140,7 @@ Layout SmallestLayout(const std::vector<Item>& items, std::optional<std::pair<in
 Atlas Pack(const std::vector<Frame>& frames, std::optional<std::pair<int, int>> size) {
     std::vector<Item> items;
     std::vector<std::size_t> itemOfFrame;
+    itemOfFrame.reserve(frames.size());
     for (const Frame& frame : frames) itemOfFrame.push_back(FindOrAdd(items, frame));
     const Layout layout = SmallestLayout(items, size);
 

@@ -114,8 +114,8 @@ Bitmap Emoji(const std::string& emoji, int margin) {
     line.SetText(emoji);
     Bitmap picture(kEmojiSize + 2 * margin, kEmojiSize + 2 * margin);
     picture.Draw([&](cairo_t* context) {
-        cairo_move_to(context, picture.Width() / 2 - PANGO_PIXELS(line.ink.x + line.ink.width / 2),
-                      picture.Height() / 2 - PANGO_PIXELS(line.ink.y + line.ink.height / 2));
+        cairo_move_to(context, picture.Width() / 2.0 - PANGO_PIXELS(line.ink.x + line.ink.width / 2),
+                      picture.Height() / 2.0 - PANGO_PIXELS(line.ink.y + line.ink.height / 2));
         pango_cairo_show_layout_line(context, line.First());
     });
     return picture;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <tuple>
 
 #include "tools/common/Error.h"
 #include "tools/common/Handle.h"
@@ -28,7 +29,9 @@ struct Event {
     int velocity;
     int key;
 
-    auto operator<=>(const Event&) const = default;
+    bool operator<(const Event& o) const {
+        return std::tie(frame, velocity, key) < std::tie(o.frame, o.velocity, o.key);
+    }
 };
 
 std::vector<Event> Events(const Score& score, const Track& track) {
