@@ -1,29 +1,18 @@
 #include <gmock/gmock.h>
 
-#include <string_view>
-
 #include "DataManagers/requests/ServerReply.h"
 #include "slotengine/spin/PWFSlotStateEvaluator.h"
 #include "slotengine/spin/SlotMachineUtils.h"
+#include "tests/player/steps/MachineSteps.h"
 
 namespace quorvel {
 namespace {
 
+using support::GridOf;
 using testing::ElementsAre;
 
 constexpr char kContent[] = R"({"result": {"content": {"freespinCount": [
     {"symbolCount": "3", "freespinCount": "7"}, {"symbolCount": "4", "freespinCount": "12"}]}}})";
-
-// Rows part at spaces. A digit is that symbol; W, F and B are the wild, the free-spin and the bonus symbol.
-Grid GridOf(std::string_view cells) {
-    constexpr std::string_view kSymbols = "012345678WFB";
-    Grid grid{};
-    int cell = 0;
-    for (const char symbol : cells) {
-        if (symbol != ' ') grid[cell++] = static_cast<int>(kSymbols.find(symbol));
-    }
-    return grid;
-}
 
 class EvaluatorTest : public testing::Test {
 protected:
