@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
 #include "TSYEngine/Textures/TSYTextureCache.h"
@@ -15,6 +14,7 @@
 #include "popups/prompts/OutOfCoinsPopUp.h"
 #include "popups/prompts/ShutDownPopUp.h"
 #include "popups/prompts/SunsetPopUp.h"
+#include "popups/prompts/WorldUnlockPopUp.h"
 #include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "popups/rewards/FreeSpinPopUp.h"
 #include "popups/rewards/IncentivesPopUp.h"
@@ -27,6 +27,7 @@
 #include "popups/unused/QuitPopUp.h"
 #include "popups/unused/SwashbucklingPopUp.h"
 #include "popups/unused/TapJoyCoinsEarnPopUp.h"
+#include "screens/worlds/MachineIcon.h"
 #include "tests/player/PopUpStage.h"
 
 namespace vodezeri {
@@ -80,6 +81,12 @@ Made Tutorial() {
         "click on a dish to reveal its contents! the tastier it is the more you win!");
 }
 
+Made LockedMachine() {
+    engine::Dictionary machine;
+    machine.Set("machineName", engine::MakeRef<engine::String>("dorv_slots_3"));
+    return engine::MakeRef<WorldUnlockPopUp>("slots_3", 10, MachineIcon(machine), nullptr, "default", false, 0);
+}
+
 // clang-format off
 const Kind kKinds[] = {
     {"WelcomeBonus", 0, kDims | kClicks, Make<WelcomeBonusPopUp>(), {{{240, 64}, 1}}},
@@ -99,6 +106,7 @@ const Kind kKinds[] = {
     {"Quit", 15, 0, Make<QuitPopUp>(), {{{180, 155}, 0}, {{300, 155}, 1}}},
     {"CoinsEarned", 16, kDims | kClicks | kRemovesItself, Make<TapJoyCoinsEarnPopUp>(7500), {{{240, 120}, 0}}},
     {"LoginBonus", 17, kDims | kClicks, Make<LoginBonusPopUp>(), {{{240, 64}, 0}}},
+    {"LockedMachine", 18, kDims | kClicks, LockedMachine, {{{403, 261}, 0}}},
     {"Tutorial", 21, kClicks, Tutorial, {{{240, 50}, 2}}},
     {"Incentive", 22, kDims | kClicks | kRemovesItself, Make<IncentivesPopUp>(INCENTIVE_TYPE::Share, 500), {{{240, 74}, -1}}},
     {"Maintenance", 23, kClicks | kRemovesItself, Make<MaintenanceModePopUp>("Back Soon!", "We are polishing the reels.", "RETRY"), {{{240, 120}, 1}}},
