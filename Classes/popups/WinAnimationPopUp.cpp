@@ -101,6 +101,7 @@ void WinAnimationPopUp::LoadButtons() {
 
 void WinAnimationPopUp::AddBigWin() {
     sound_ = engine::AudioEngine::GetInstance().PlayEffect(BigWinSound());
+    AddSprite("bigWinDonButtons/bigWinPlate");
     const bool tight = score_ > kMostAtFullSize;
     auto& font = UseFont(tight ? kTightScoreFont : kScoreFont);
     if (tight) font.SetGlyphScale(0.7f);
@@ -116,6 +117,7 @@ void WinAnimationPopUp::AddBigWin() {
 
 void WinAnimationPopUp::AddFreeSpinsOver() {
     const bool won = !scoreText_.empty();
+    AddSprite("bigWinDonButtons/freeSpinsPlate");
     AddText(won ? "Free Spins are over" : "BETTER LUCK NEXT TIME!", {240, 224}, kTitleFont);
     if (won) AddText("YOU WON", {240, 185.6f}, kTitleFont);
     AddSprite(coin_).SetCenter(kScreenCentre);
