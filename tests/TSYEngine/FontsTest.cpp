@@ -2,6 +2,7 @@
 
 #include "TSYEngine/Fonts/TSYFontManager.h"
 #include "TSYEngine/Fonts/TSYTTFLabel.h"
+#include "engine/core/String.h"
 #include "tests/TSYEngine/Stage.h"
 
 namespace tessaly {
@@ -22,7 +23,11 @@ TEST(BitmapFonts, HangEachGlyphFromTheTopOfTheLine) {
         {"ab", TextAlignment::Left, {101, 52, 4, 6}, {106, 54, 4, 6}},
         {"ab", TextAlignment::Center, {95, 52, 4, 6}, {100, 54, 4, 6}},
         {"ab", TextAlignment::Right, {88, 52, 4, 6}, {93, 54, 4, 6}},
-        {"\xE9" "a", TextAlignment::Left, {108, 52, 4, 6}, {100, 54, 4, 6}},  // the last glyph stands in
+        {"\xE9"
+         "a",
+         TextAlignment::Left,
+         {108, 52, 4, 6},
+         {100, 54, 4, 6}},  // the last glyph stands in
     };
     for (const auto& each : kCases) {
         const Picture picture = stage.Draw([&] { font.DrawString(100.9f, 50, each.text, each.alignment); });

@@ -19,8 +19,6 @@ using namespace support;
 using testing::ElementsAre;
 using testing::SizeIs;
 
-constexpr char kInstalledFont[] = "/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf";
-
 // Draws what it is told, and notes its touches.
 struct TestLayer : Layer {
     void OnSceneStart() override { SetTouchEnabled(true); }

@@ -19,6 +19,9 @@ std::string WriteZip(const std::string& path, const ZipEntries& entries);
 std::string ZipBytes(const ZipEntries& entries);
 ZipEntries ReadZip(const std::string& path);
 
+// A TrueType font for a test package.
+inline constexpr char kInstalledFont[] = "/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf";
+
 // An application package with these files under "assets/", which the engine reads from now on.
 class TestPackage {
 public:
