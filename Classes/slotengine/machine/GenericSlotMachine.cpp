@@ -62,6 +62,8 @@ void GenericSlotMachine::UnloadContent() {
 }
 
 void GenericSlotMachine::Update(std::int64_t time) {
+    // The release goes to the screen on top, and a press that never ended would turn auto spin on behind it.
+    if (!IsOnlyScreen()) CancelPresses();
     HandleSpinButtonLongPress();
     SlotMachineSkinLoader::Update(time);
     UpdateCoinsDisplayed();

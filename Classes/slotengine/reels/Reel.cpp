@@ -27,25 +27,25 @@ bool IsInSight(float y) {
 Reel::Reel(int index, const ReelGeometry& geometry, const SymbolSet& symbols, ReelStrip strip, int start)
     : index_(index), geometry_(geometry), symbols_(&symbols), strip_(std::move(strip)) {
     for (int row = -1; row < numRows; ++row) display_.push_back(SymbolAt(strip_, start + row));
-    FindParts(start);
+    SetStaticSymbols(start);
 }
 
 void Reel::StartSpin(const Grid& grid, int length) {
     const std::vector<int> previousWindow(display_.begin() + 1, display_.begin() + 1 + numRows);
-    const int start = FindStart(grid);
+    const int start = FindIndicesOfStopSymbolsInStrip(grid);
 
     display_.clear();
     for (int entry = 0; entry < length; ++entry) {
         display_.push_back(entry < numRows ? grid[CellAt(entry, index_)] : SymbolAt(strip_, start + entry));
     }
     AddSymbolsFromThePreviousSpinAndSymbolsForPeak(previousWindow, start);
-    FindParts(start);
+    SetStaticSymbols(start);
 
     motion_.Start(geometry_.anchor.y + length * geometry_.cell.height, geometry_.anchor.y);
     framesSinceStop_ = 0;
 }
 
-int Reel::FindStart(const Grid& grid) const {
+int Reel::FindIndicesOfStopSymbolsInStrip(const Grid& grid) const {
     Grid candidate = grid;
     for (int start = 0; start < std::ssize(strip_); ++start) {
         FillColumn(candidate, index_, strip_, start);
@@ -67,8 +67,13 @@ void Reel::AddSymbolsFromThePreviousSpinAndSymbolsForPeak(const std::vector<int>
     display_.insert(display_.begin(), SymbolAt(strip_, start - 1));
 }
 
-void Reel::FindParts(int start) {
-    for (int row = -1; row < numRows; ++row) parts_[row + 1] = symbols_->PartAt(strip_, start + row);
+void Reel::SetStaticSymbols(int start) {
+    std::string parts;
+    for (int row = -1; row < numRows; ++row) {
+        parts_[row + 1] = symbols_->PartAt(strip_, start + row);
+        parts += engine::Format(" %d ", parts_[row + 1]);
+    }
+    engine::Log("%s", parts.c_str());
 }
 
 void Reel::Prune() {
@@ -95,7 +100,7 @@ float Reel::EntryY(int entry) const {
     return motion_.Position() - (entry - 1) * geometry_.cell.height;
 }
 
-void Reel::DrawMoving() {
+void Reel::DrawSpinAnimation() {
     int part = parts_[0];
     for (int entry = 0; entry < std::ssize(display_); ++entry) {
         if (entry > 0) part = display_[entry] == display_[entry - 1] ? part + 1 : 0;

@@ -26,7 +26,7 @@ public:
     // True when the reel stopped in this frame.
     bool Update(float boost);
 
-    void DrawMoving();
+    void DrawSpinAnimation();
     void DrawCell(int row, float scale);
 
     const ReelMotion& Motion() const { return motion_; }
@@ -37,9 +37,10 @@ public:
     int SymbolInRow(int row) const { return display_[row + 1]; }
 
 private:
-    int FindStart(const Grid& grid) const;
+    int FindIndicesOfStopSymbolsInStrip(const Grid& grid) const;
     void AddSymbolsFromThePreviousSpinAndSymbolsForPeak(const std::vector<int>& previousWindow, int start);
-    void FindParts(int start);
+    // Works out which part of a tall symbol each row of the window shows.
+    void SetStaticSymbols(int start);
     float EntryY(int entry) const;
     void DrawSymbol(int entry, int part, float y, float scale);
 

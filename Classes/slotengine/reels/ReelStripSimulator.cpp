@@ -132,7 +132,7 @@ void ReelStripSimulator::QuickStopRequested() {
 }
 
 void ReelStripSimulator::Update() {
-    MoveReels();
+    for (int reel = 0; reel < std::ssize(reels_); ++reel) UpdateTweenVelocityForReel(reel);
     if (!isSpinning_) {
         UpdateShownLine();
     } else if (std::all_of(reels_.begin(), reels_.end(), [](const Reel& reel) { return reel.Motion().IsStopped(); })) {
@@ -142,15 +142,11 @@ void ReelStripSimulator::Update() {
     }
 }
 
-void ReelStripSimulator::MoveReels() {
-    const float boost = isQuickStopRequested_ ? kQuickStopBoost : 1;
-    for (int reel = 0; reel < std::ssize(reels_); ++reel) {
-        if (reel > 0 && !reels_[reel - 1].Motion().HasSetOff()) break;
-        if (reels_[reel].Update(boost)) {
-            engine_extensions::BoxedNumber<int> index(reel);
-            onReelStop_(&index);
-        }
-    }
+void ReelStripSimulator::UpdateTweenVelocityForReel(int reel) {
+    if (reel > 0 && !reels_[reel - 1].Motion().HasSetOff()) return;
+    if (!reels_[reel].Update(isQuickStopRequested_ ? kQuickStopBoost : 1)) return;
+    engine_extensions::BoxedNumber<int> index(reel);
+    onReelStop_(&index);
 }
 
 int ReelStripSimulator::FramesAtRest() const {

@@ -107,9 +107,10 @@ private:
     void SetStartState();
     void ConstructDisplayReels(const Grid& grid);
     void AnticipateAfter(const Grid& grid, int symbol, int reelsNeeded);
-    void MoveReels();
+    void UpdateTweenVelocityForReel(int reel);
     int FramesAtRest() const;
 
+    void SetWinSymbolData(const ResultObject& result);
     void UpdateShownLine();
     void SetStaticSymbolsToAnimate(int symbolsInLine);
     void DrawAfterHandlingSymbolAnimation(int reel);

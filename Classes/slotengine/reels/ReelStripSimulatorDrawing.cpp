@@ -27,6 +27,10 @@ void DrawTwice(tessaly::TSYBasicObject& sprite, engine::Point centre, engine::Po
 
 void ReelStripSimulator::DisplayWinLinesForResult(const ResultObject& result) {
     lines_->DisplayLineAnimationForResult(result);
+    SetWinSymbolData(result);
+}
+
+void ReelStripSimulator::SetWinSymbolData(const ResultObject& result) {
     payingSymbols_ = result.winLineSymbols;
     shownLine_ = kNoLine;
     isAnimated_ = {};
@@ -62,7 +66,7 @@ void ReelStripSimulator::Draw() {
         if (reels_[reel].Motion().IsStopped()) {
             DrawAfterHandlingSymbolAnimation(reel);
         } else {
-            reels_[reel].DrawMoving();
+            reels_[reel].DrawSpinAnimation();
         }
     }
     if (isSpinning_) HandleAnticipationAnimation();

@@ -14,4 +14,11 @@ void SlotInteractiveScreen::HandleTouchEndAtX(int x, int y) {
     for (const auto& button : interactiveObjects_) button->HandleTouchEndAtX(x, y);
 }
 
+void SlotInteractiveScreen::CancelPresses() {
+    using State = SlotsButton::State;
+    for (const auto& button : interactiveObjects_) {
+        if (button->getCurrentState() == State::Pressed) button->setCurrentState(State::Normal);
+    }
+}
+
 }  // namespace quorvel

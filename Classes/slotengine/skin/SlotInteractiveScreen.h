@@ -20,6 +20,8 @@ public:
     void HandleTouchAtX(int x, int y) override;
     void HandleTouchMoveAtX(int x, int y) override;
     void HandleTouchEndAtX(int x, int y) override;
+    // Lets go of every pressed button without its action.
+    void CancelPresses();
 
 private:
     Buttons interactiveObjects_;

@@ -9,14 +9,15 @@ namespace vodezeri {
 using engine_extensions::Unbox;
 using tessaly::Tweener;
 
-SlotObject::SlotObject(std::string folder, int symbol, engine::Point centre)
-    : folder_(std::move(folder)), centre_(centre) {
+SlotObject::SlotObject(engine::Ref<tessaly::TSYTexture2D> texture, std::string folder, int symbol, engine::Point centre)
+    : symbolTexture_(std::move(texture)), folder_(std::move(folder)), centre_(centre) {
     SetSymbol(symbol);
 }
 
 void SlotObject::SetSymbol(int symbol) {
     symbol_ = symbol;
     LoadFrameWithName(folder_ + '/' + std::to_string(symbol));
+    SetTexture(symbolTexture_);
     SetCenter(centre_);
 }
 

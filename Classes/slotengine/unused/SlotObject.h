@@ -9,8 +9,8 @@ namespace vodezeri {
 // One symbol that can swell and shrink again, or run once through the frames of an animation.
 class SlotObject : public tessaly::TSYBasicObject {
 public:
-    // Shows the frame "<folder>/<symbol>" of a loaded sheet.
-    SlotObject(std::string folder, int symbol, engine::Point centre);
+    // Shows the frame "<folder>/<symbol>" of a loaded sheet, which has this texture.
+    SlotObject(engine::Ref<tessaly::TSYTexture2D> texture, std::string folder, int symbol, engine::Point centre);
 
     void SetSymbol(int symbol);
     int GetSymbol() const { return symbol_; }
@@ -22,6 +22,7 @@ private:
     void OnZoom(engine::Object* boxedScale);
     void OnAnimation(engine::Object* boxedFrame);
 
+    engine::Ref<tessaly::TSYTexture2D> symbolTexture_;
     std::string folder_;
     engine::Point centre_;
     int symbol_ = 0;

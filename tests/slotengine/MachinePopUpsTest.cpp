@@ -1,0 +1,191 @@
+// The machine among popups, rewards from elsewhere and the ways of leaving it.
+#include "popups/prompts/ConnectionLostPopUp.h"
+#include "popups/prompts/FBLoginPopUp.h"
+#include "popups/rewards/AchievementUnlockedPopUp.h"
+#include "popups/rewards/IncentivesPopUp.h"
+#include "screens/LobbyScreen.h"
+#include "screens/ScreenActions.h"
+#include "screens/WorldSelectionScreen.h"
+#include "screens/hud/HUD.h"
+#include "tests/slotengine/MachineTest.h"
+
+namespace quorvel {
+namespace {
+
+using namespace vodezeri;
+
+class MachinePopUps : public MachineTest {
+protected:
+    static constexpr Coins kAchievementReward = 1000;
+
+    static int QueuedPopUps() { return tessaly::PopUpManager::GetInstance().count(); }
+
+    // As any screen or popup may do, whatever the machine is at.
+    void ForceOut() {
+        ChangeScreen<WorldSelectionScreen>();
+        player_.RunUntilScreen<WorldSelectionScreen>();
+        const MachineFlowFlags& flow = GameUtil::GetInstance().flow;
+        EXPECT_FALSE(flow.freeSpinsRunning || flow.bigWinPending || flow.doubleOrNothingSettled);
+        EXPECT_FALSE(HUD::GetInstance().IsFreeSpinActive());
+        EXPECT_EQ(QueuedPopUps(), 0);
+    }
+};
+
+TEST_F(MachinePopUps, RewardsThatArriveDuringASpinOrACelebrationAreKept) {
+    Open({kWinningGrid, kBigWinGrid});
+    StartSpin(player_, kWinningGrid);
+    UserData::GetInstance().AddCoins(3);
+    FinishSpin(player_, kWinningGrid);
+    RunUntilMachineIdle(player_);
+
+    Spin(player_, kBigWinGrid);
+    UserData::GetInstance().AddCoins(4000);
+    GameUtil::GetInstance().flow.reloadCoins = true;
+    player_.Step();
+    player_.PressBack();
+    ExpectGain(-2 * kBet + kWin + kBigWin + 4003);
+}
+
+TEST_F(MachinePopUps, ALevelAndAnAchievementEachHoldTheSpinAndPayOnce) {
+    constexpr char kFourInARow[] = "34343 11115 78787";
+    xp_ = kLevelEnd - 1;
+    hasEveryAchievement_ = false;
+    RigMachine(player_, "zel_slots_1", {kFourInARow});
+    player_.Content().EditMachineJson("zel_slots_1", "SymbolDefinition.json",
+                                      [](Json::Value& definition) { definition["Paytable"][1]["x4"] = "30"; });
+    Open({});
+    Spin(player_, kFourInARow);
+    player_.RunUntil("both popups", [] { return QueuedPopUps() == 2; });
+    EXPECT_TRUE(UserData::GetInstance().IsAchieved("a_4"));
+
+    for (const PopUpId id : {PopUpId::LevelUnlocked, PopUpId::AchievementUnlocked}) {
+        RunUntilPopUp(player_, id);
+        RunUntilMachineIdle(player_);
+        Machine().SpinButtonAction();
+        EXPECT_EQ(Machine().GetState(), MachineState::WaitingForPopUp);
+        player_.PressBack();
+    }
+    RunUntilMachineIdle(player_);
+    ExpectGain(-kBet + 30 * kPerLine + kLevelReward + kAchievementReward);
+}
+
+TEST_F(MachinePopUps, AFreeSpinThatAPopUpHoldsBackIsNotCountedOff) {
+    Open({kFreeSpinsGrid, kLosingGrid});
+    Spin(player_, kFreeSpinsGrid);
+    QueuePopUp<FBLoginPopUp>();
+    player_.PressBack();
+    player_.Step(60);
+    EXPECT_EQ(Machine().GetState(), MachineState::WaitingForPopUp);
+    EXPECT_EQ(Machine().GetFreeSpinCount(), kFreeSpinsWon);
+
+    LandNextSpinOn(kLosingGrid);
+    player_.PressBack();
+    FinishSpin(player_, kLosingGrid);
+    EXPECT_EQ(Machine().GetFreeSpinCount(), kFreeSpinsWon - 1);
+}
+
+TEST_F(MachinePopUps, AFullQueueStopsNothingAndLosesNothing) {
+    Open({kBigWinGrid, kFreeSpinsGrid, kWinningGrid});
+    StartSpin(player_, kBigWinGrid);
+    while (QueuedPopUps() < tessaly::PopUpManager::kMaxPopUps) QueuePopUp<ConnectionLostPopUp>();
+    FinishSpin(player_, kBigWinGrid);
+    RunUntilMachineIdle(player_);
+    ExpectGain(-kBet + kBigWin);
+
+    LandNextSpinOn(kFreeSpinsGrid);
+    Machine().SpinButtonAction();
+    FinishSpin(player_, kFreeSpinsGrid);
+    for (int spin = 0; spin < kFreeSpinsWon; ++spin) {
+        LandNextSpinOn(kWinningGrid);
+        FinishSpin(player_, kWinningGrid);
+    }
+    RunUntilMachineIdle(player_);
+    ExpectGain(-2 * kBet + kBigWin + kFreeSpinsWon * 4 * kWin);
+}
+
+TEST_F(MachinePopUps, NoSpinStartsWhileTheBigWinsPopUpWaitsFurtherBack) {
+    Open({kBigWinGrid});
+    StartSpin(player_, kBigWinGrid);
+    QueuePopUp<FBLoginPopUp>();
+    QueuePopUp<ConnectionLostPopUp>();
+    FinishSpin(player_, kBigWinGrid);
+    player_.PressBack();
+    RunUntilMachineIdle(player_);
+    Machine().SpinButtonAction();
+    EXPECT_EQ(Machine().GetState(), MachineState::WaitingForPopUp);
+
+    player_.PressBack();
+    player_.PressBack();
+    RunUntilMachineIdle(player_);
+    ExpectGain(-kBet + kBigWin);
+}
+
+TEST_F(MachinePopUps, AWinThatIsStakedIsNotCreditedAsWell) {
+    Open({kBigWinGrid});
+    Spin(player_, kBigWinGrid);
+    RunUntilPopUp(player_, PopUpId::WinAnimation);
+    player_.Tap({320, 60});  // double
+    EXPECT_EQ(QueuedPopUps(), 0);
+    ForceOut();
+    ExpectGain(-kBet);
+}
+
+TEST_F(MachinePopUps, ALateAnswerDoesNotCutASpinShort) {
+    Open({kWinningGrid});
+    StartSpin(player_, kWinningGrid);
+    QueuePopUp<FBLoginPopUp>();
+    player_.PressBack();
+    EXPECT_EQ(Machine().GetState(), MachineState::Spinning);
+    FinishSpin(player_, kWinningGrid);
+    ExpectGain(-kBet + kWin);
+}
+
+TEST_F(MachinePopUps, BackCollectsThePopUpFirstAndThenLeaves) {
+    Open({kLosingGrid});
+    QueuePopUp<IncentivesPopUp>(INCENTIVE_TYPE::Share, 250);
+    player_.PressBack();
+    EXPECT_FALSE(Player::IsChangingScreen());
+    ExpectGain(250);
+    player_.PressBack();
+    player_.RunUntilScreen<WorldSelectionScreen>();
+}
+
+TEST_F(MachinePopUps, LeavingInMidSpinPaysThatSpin) {
+    Open({kWinningGrid});
+    StartSpin(player_, kWinningGrid);
+    ForceOut();
+    ExpectGain(-kBet + kWin);
+}
+
+TEST_F(MachinePopUps, LeavingPaysAnUnansweredBigWinAndAchievement) {
+    Open({kBigWinGrid});
+    Spin(player_, kBigWinGrid);
+    QueuePopUp<AchievementUnlockedPopUp>()->setAchievement("a_1");
+    ForceOut();
+    ExpectGain(-kBet + kBigWin + kAchievementReward);
+}
+
+TEST_F(MachinePopUps, LeavingDuringFreeSpinsPaysWhatTheyHaveWon) {
+    Open({kFreeSpinsGrid, kWinningGrid});
+    Spin(player_, kFreeSpinsGrid);
+    LandNextSpinOn(kWinningGrid);
+    player_.PressBack();
+    FinishSpin(player_, kWinningGrid);
+    ForceOut();
+    ExpectGain(-kBet + 4 * kWin);
+}
+
+TEST_F(MachinePopUps, ABigWinSurvivesTheRestartAfterAnHourAway) {
+    Open({kBigWinGrid});
+    Spin(player_, kBigWinGrid);
+    QueuePopUp<AchievementUnlockedPopUp>()->setAchievement("a_1");
+    player_.GoToBackground();
+    player_.ReturnToForeground(std::chrono::hours(2));
+    player_.RunUntilScreen<LobbyScreen>();
+    DismissGreetings(player_);
+    OpenMachine(player_, "zel_slots_1");
+    ExpectGain(-kBet + kBigWin + kAchievementReward);
+}
+
+}  // namespace
+}  // namespace quorvel
