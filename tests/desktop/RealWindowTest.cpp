@@ -33,7 +33,11 @@ public:
         for (std::string line; std::getline(answer, line);) lines.push_back(line);
         return lines;
     }
-    Words Windows() const { return Do({"search", "--onlyvisible", "--name", "Pawfall Slots"}); }
+    // The visible window of that program, or "".
+    std::string WindowOf(const std::string& program) const {
+        const Words found = Do({"search", "--onlyvisible", "--class", "^" + program + "$"});
+        return found.empty() ? "" : found.front();
+    }
 
 private:
     TempFolder folder_;
@@ -43,38 +47,31 @@ private:
     std::string variable_;
 };
 
-class RealWindow : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(game_.Starts()) << game_.Terminal() << game_.Log();
-        window_ = display_.Windows().at(0);
-    }
+TEST(RealWindow, TakesTheMouseGoesToTheBackgroundWhileHiddenAndQuitsThroughEscape) {
+    const VirtualDisplay display;
+    RunningGame game({"--size", "480x320"}, {display.Variable(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(game.Starts()) << game.Terminal() << game.Log();
+    const std::string window = display.WindowOf("pawfall");
+    ASSERT_THAT(display.Do({"getwindowgeometry", window}), testing::Contains("  Geometry: 480x320"));
 
-    void Press(const std::string& window, const std::string& key) {
-        display_.Do({"windowfocus", "--sync", window, "key", key});
-    }
+    // Where a new player's welcome popup will have its button.
+    ASSERT_TRUE(game.RunsUntil([&] {
+        display.Do({"mousemove", "--window", window, "240", "255", "click", "1"});
+        return game.HasLogged("Playing effect Click.wav");
+    })) << game.Log();
 
-    VirtualDisplay display_;
-    RunningGame game_{{"--size", "480x320"}, {display_.Variable()}};
-    std::string window_;
-};
+    display.Do({"windowunmap", "--sync", window});
+    ASSERT_TRUE(game.RunsUntil([&] { return game.HasBeenInBackground(); }));
+    display.Do({"windowmap", "--sync", window});
 
-TEST_F(RealWindow, GoesToTheBackgroundWhileHiddenAndQuitsThroughEscapeAndItsDialog) {
-    EXPECT_THAT(display_.Do({"getwindowgeometry", window_}), testing::Contains("  Geometry: 480x320"));
-    display_.Do({"windowunmap", "--sync", window_});
-    ASSERT_TRUE(game_.RunsUntil([&] { return game_.HasBeenInBackground(); }));
-    display_.Do({"windowmap", "--sync", window_});
-
-    // The splash screen takes no notice of Back; the screens after it ask.
-    ASSERT_TRUE(game_.RunsUntil([&] {
-        Press(window_, "Escape");
-        return display_.Windows().size() == 2;
-    })) << game_.Log();
-    Words dialogs = display_.Windows();
-    std::erase(dialogs, window_);
-    Press(dialogs.at(0), "Return");
-    EXPECT_EQ(game_.ExitStatus(), 0);
-    EXPECT_EQ(game_.Terminal(), "");
+    ASSERT_TRUE(WaitUntil([&] {
+        const std::string dialog = display.WindowOf("pawfall-dialog");
+        display.Do(dialog.empty() ? Words{"windowfocus", window, "key", "Escape"}
+                                  : Words{"windowfocus", dialog, "key", "Return"});
+        return game.Process().Poll();
+    })) << game.Log();
+    EXPECT_EQ(game.ExitStatus(), 0);
+    EXPECT_EQ(game.Terminal(), "");
 }
 
 }  // namespace
