@@ -15,6 +15,12 @@ using namespace SlotEngineConstants;
 namespace {
 
 constexpr float kPaylineWidth = 5;
+// The line colours are pale: an outline and a glint set them off against any symbol.
+constexpr float kOutlineWidth = 7.5f;
+constexpr engine::Color kOutlineColour{0.2f, 0.07f, 0.3f, 1};
+constexpr float kGlintWidth = 1;
+constexpr engine::Point kGlintOffset{0, 1.25f};
+constexpr engine::Color kGlintColour{1, 1, 1, 1};
 
 engine::Color RandomLineColour() {
     engine::Color colour = RandomLightColour();
@@ -87,23 +93,29 @@ void LineAnimation::DrawLines(int count) {
 }
 
 void LineAnimation::DrawPath(const PayLine& cells, engine::Color colour, bool toRightEdge) {
-    int from = kLeftEdge;
-    for (int reel = 0; reel < numCols; ++reel) {
-        DrawLineFromPosition(from, cells[reel], colour, false);
-        from = cells[reel];
-    }
-    if (toRightEdge) DrawLineFromPosition(from, cells.front(), colour, false);
+    const auto forEachStep = [&](const auto& draw) {
+        for (int reel = 0; reel < numCols; ++reel) draw(reel == 0 ? kLeftEdge : cells[reel - 1], cells[reel]);
+        if (toRightEdge) draw(cells[numCols - 1], cells.front());
+    };
+    // The whole outline comes first, or it would cut across the line at each bend.
+    forEachStep([this](int from, int to) {
+        const auto [start, end] = SegmentOf(from, to, false);
+        DrawStroke(start, end, kOutlineWidth, kOutlineColour);
+    });
+    forEachStep([&](int from, int to) { DrawLineFromPosition(from, to, colour, false); });
 }
 
 void LineAnimation::DrawLineFromPosition(int from, int to, engine::Color colour, bool extend) {
+    const auto [start, end] = SegmentOf(from, to, extend);
+    DrawStroke(start, end, kPaylineWidth, colour);
+    DrawStroke(start + kGlintOffset, end + kGlintOffset, kGlintWidth, kGlintColour);
+}
+
+std::pair<engine::Point, engine::Point> LineAnimation::SegmentOf(int from, int to, bool extend) const {
     const auto at = [this](int cell, float dx) { return GetLocationOfSymbolIndex(cell, dx, 0); };
-    if (from == kLeftEdge) {
-        DrawStroke(at(to, -0.5f), at(to, 0), kPaylineWidth, colour);
-    } else if (from % numCols == numCols - 1 && to % numCols == 0) {
-        DrawStroke(at(from, 0), at(from, 0.5f), kPaylineWidth, colour);
-    } else {
-        DrawStroke(at(from, extend ? 0.5f : 0), at(to, 0), kPaylineWidth, colour);
-    }
+    if (from == kLeftEdge) return {at(to, -0.5f), at(to, 0)};
+    if (from % numCols == numCols - 1 && to % numCols == 0) return {at(from, 0), at(from, 0.5f)};
+    return {at(from, extend ? 0.5f : 0), at(to, 0)};
 }
 
 void LineAnimation::DrawSquareBoxForSymbol(int cell) {

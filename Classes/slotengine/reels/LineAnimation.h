@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "TSYEngine/Objects/TSYBasicObject.h"
 #include "slotengine/reels/ReelGeometry.h"
@@ -49,6 +50,7 @@ public:
 
 private:
     void DrawPath(const PayLine& cells, engine::Color colour, bool toRightEdge);
+    std::pair<engine::Point, engine::Point> SegmentOf(int from, int to, bool extend) const;
 
     std::array<engine::Color, SlotEngineConstants::kMaxLines> lineColours_;
     ResultObject result_;
