@@ -26,6 +26,11 @@ void GameUtil::EnableClippingInRect(float x, float y, float width, float height)
               pixels(height));
 }
 
+// Until the pick games land, a bonus opens nothing.
+engine::Ref<tessaly::TSYGameScreen> GameUtil::LoadMiniGame(std::string_view /*machineID*/, int /*betPerLine*/) {
+    return {};
+}
+
 void GameUtil::DisableClipping() {
     glDisable(GL_SCISSOR_TEST);
 }
