@@ -63,7 +63,23 @@ public:
 
 private:
     // In order of precedence. Nothing waits for the sprites, which are loaded with the screen.
-    enum class Step { CanStartDataFetch, GotUniqueUserID, LoggedIn, GotFBUserData, GotFBFriendsData, DataSyncd, GotGameData, GotUserData, GotFriendsData, GotMachineConfig, GotAdData, GotCrossPromo, GotDoBonusSpinCall, LoadedSprites, Count, };
+    enum class Step {
+        CanStartDataFetch,
+        GotUniqueUserID,
+        LoggedIn,
+        GotFBUserData,
+        GotFBFriendsData,
+        DataSyncd,
+        GotGameData,
+        GotUserData,
+        GotFriendsData,
+        GotMachineConfig,
+        GotAdData,
+        GotCrossPromo,
+        GotDoBonusSpinCall,
+        LoadedSprites,
+        Count,
+    };
 
     bool IsDue(Step step) const { return dueSteps_[static_cast<std::size_t>(step)]; }
     void SetDue(Step step, bool due) { dueSteps_[static_cast<std::size_t>(step)] = due; }

@@ -2,11 +2,11 @@
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
-#include "platform/bridges/MiscAdapter.h"
 #include "DataManagers/StoreKeys.h"
 #include "DataManagers/UserData.h"
 #include "TSYEngine/Application/EngineUtils.h"
 #include "platform/analytics/QuorvelAnalyticsManager.h"
+#include "platform/bridges/MiscAdapter.h"
 #include "popups/Sharing.h"
 #include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "screens/LoadingScreen.h"

@@ -74,10 +74,16 @@ protected:
     }
 
     std::vector<Exchange> Writes() {
-        const std::string totals =
-            Numbers({{"android", "1"}, {"coins", "10005"}, {"dorvScore", "0"}, {"maxWin", "0"}, {"totalBonus", "0"},
-                     {"totalFreespin", "0"}, {"totalSpin", "0"}, {"userTournamentID", Week()}, {"xp", "0"},
-                     {"zelScore", "0"}});
+        const std::string totals = Numbers({{"android", "1"},
+                                            {"coins", "10005"},
+                                            {"dorvScore", "0"},
+                                            {"maxWin", "0"},
+                                            {"totalBonus", "0"},
+                                            {"totalFreespin", "0"},
+                                            {"totalSpin", "0"},
+                                            {"userTournamentID", Week()},
+                                            {"xp", "0"},
+                                            {"zelScore", "0"}});
         return {
             {[this] { player.AddCoins(5); }, UserRequest("User.addCoin", R"("slots_tester",5)")},
             {[this] { player.SetWinCoins(7), player.SetSpinResult(); },
@@ -91,8 +97,12 @@ protected:
              SetData(R"("lastMobileLogin":{"Value":{"S":"Version : )" + device.GetGameVersionName() +
                      R"( || Device : Desk || Resolution : 1136x640"}})")},
             {[this] { player.SetUserSegmentation(SegmentationEvent::Activity, 1.25f); },
-             SetData(Numbers({{"activity_count", "1"}, {"activity_factor", "1.25"}, {"monetization_count", "0"},
-                              {"monetization_factor", "0"}, {"virality_count", "0"}, {"virality_factor", "0"}}))},
+             SetData(Numbers({{"activity_count", "1"},
+                              {"activity_factor", "1.25"},
+                              {"monetization_count", "0"},
+                              {"monetization_factor", "0"},
+                              {"virality_count", "0"},
+                              {"virality_factor", "0"}}))},
             {[this] { player.SetUserSupportDetails("Hi"); },
              UserRequest("User.sendDebugInfo", R"("Pawfall Android","Customer FeedBack - Mobile","Hi",)"
                                                R"({"userID":{"Value":{"S":"slots_tester"}},"version":{"Value":{"S":")" +
@@ -111,7 +121,8 @@ protected:
 };
 
 TEST_F(Requests, HaveTheirExactTextsAndTheServerAcceptsEach) {
-    EXPECT_EQ(relay.Requests("getGameId").at(0), UserRequest("User.getGameId", R"("slots_tester",null,null,null,null)"));
+    EXPECT_EQ(relay.Requests("getGameId").at(0),
+              UserRequest("User.getGameId", R"("slots_tester",null,null,null,null)"));
     EXPECT_EQ(relay.Requests("User.getData").at(0), UserRequest("User.getData"));
     relay.Intercept("", [](const std::string& request, const Relay::Forward& forward) {
         std::string reply = forward();

@@ -103,11 +103,13 @@ std::string Rig::OnServer(const std::string& name) {
 
 void Rig::ExpectServerHasDevicesProgress() {
     EXPECT_FALSE(player.IsSaving());
-    const std::pair<const char*, Coins> totals[] = {
-        {"coins", player.GetTotalCoins()},   {"xp", player.GetXP()},
-        {"zelScore", player.GetZelScore()},  {"dorvScore", player.GetDorvScore()},
-        {"maxWin", player.GetMaxWIn()},      {"totalSpin", player.GetTotalSpins()},
-        {"userTournamentID", player.GetUserTournamentID()}};
+    const std::pair<const char*, Coins> totals[] = {{"coins", player.GetTotalCoins()},
+                                                    {"xp", player.GetXP()},
+                                                    {"zelScore", player.GetZelScore()},
+                                                    {"dorvScore", player.GetDorvScore()},
+                                                    {"maxWin", player.GetMaxWIn()},
+                                                    {"totalSpin", player.GetTotalSpins()},
+                                                    {"userTournamentID", player.GetUserTournamentID()}};
     for (const auto& total : totals) EXPECT_EQ(OnServer(total.first), std::to_string(total.second)) << total.first;
 
     const NameSet achievements(OnServer("achievements_"));

@@ -95,11 +95,12 @@ TEST_P(Letterbox, CentresTheDesignAndTouchesLandOnWhatIsDrawn) {
     EXPECT_EQ(events.back(), "screen touch 400 80");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Letterbox,
-                         testing::Values(WindowCase{960, 640, 0, 0, {801, 479}}, WindowCase{1136, 640, 0, 0, {889, 479}},
-                                         WindowCase{800, 480, 0, 0, {641, 359}}, WindowCase{1920, 1080, 2, 0, {1502, 808}},
-                                         WindowCase{1400, 640, 132, 0, {1021, 479}}, WindowCase{960, 720, 0, 40, {801, 519}}),
-                         [](const auto& each) { return Format("%dx%d", each.param.width, each.param.height); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Letterbox,
+    testing::Values(WindowCase{960, 640, 0, 0, {801, 479}}, WindowCase{1136, 640, 0, 0, {889, 479}},
+                    WindowCase{800, 480, 0, 0, {641, 359}}, WindowCase{1920, 1080, 2, 0, {1502, 808}},
+                    WindowCase{1400, 640, 132, 0, {1021, 479}}, WindowCase{960, 720, 0, 40, {801, 519}}),
+    [](const auto& each) { return Format("%dx%d", each.param.width, each.param.height); });
 
 TEST(ScreenStack, UpdatesAllTouchesTheTopAndLetsOneLeaveAFrame) {
     Stage stage;
@@ -205,7 +206,8 @@ TEST(LoadingTransition, DropsAWaitingScreenForALaterOneWhoseTexturesGoWithIt) {
     transition.LoadScreen(MakeRef<Probe>("second", std::vector<std::string>{"two"}));
     stage.Step(30);
     EXPECT_THAT(TakeEvents(), ElementsAre("first gone", "second load"));
-    EXPECT_EQ(TSYScreenManager::GetInstance().GetTopScreen()->GetTexture(0), TSYTextureCache::GetTextureWithName("two"));
+    EXPECT_EQ(TSYScreenManager::GetInstance().GetTopScreen()->GetTexture(0),
+              TSYTextureCache::GetTextureWithName("two"));
 
     TSYScreenManager::GetInstance().RemoveAllScreens();
     EXPECT_EQ(TSYTextureCache::GetTextureWithName("one"), nullptr);

@@ -41,9 +41,21 @@ TEST_F(Sprites, LandOnTheRightPixels) {
         {"plain", "art/plain", {}, {100, 105, 10, 5}, {110, 100, 10, 5}},
         {"stored turned", "art/turned", {}, {100, 105, 10, 5}, {110, 100, 10, 5}},
         {"trimmed", "art/trimmed", {}, {100, 115, 10, 5}, {110, 110, 10, 5}},
-        {"trimmed and mirrored", "art/trimmed", [](Sprite& s) { s.SetFlipHorizontal(true); }, {130, 115, 10, 5}, {120, 110, 10, 5}},
-        {"trimmed and upside down", "art/trimmed", [](Sprite& s) { s.SetFlipVertical(true); }, {100, 100, 10, 5}, {110, 105, 10, 5}},
-        {"turned and mirrored", "art/turned", [](Sprite& s) { s.SetFlipHorizontal(true); }, {110, 105, 10, 5}, {100, 100, 10, 5}},
+        {"trimmed and mirrored",
+         "art/trimmed",
+         [](Sprite& s) { s.SetFlipHorizontal(true); },
+         {130, 115, 10, 5},
+         {120, 110, 10, 5}},
+        {"trimmed and upside down",
+         "art/trimmed",
+         [](Sprite& s) { s.SetFlipVertical(true); },
+         {100, 100, 10, 5},
+         {110, 105, 10, 5}},
+        {"turned and mirrored",
+         "art/turned",
+         [](Sprite& s) { s.SetFlipHorizontal(true); },
+         {110, 105, 10, 5},
+         {100, 100, 10, 5}},
         {"rotated", "art/plain", [](Sprite& s) { s.SetRotation(90); }, {105, 95, 5, 10}, {110, 105, 5, 10}},
         {"clipped", "art/plain", clip, {104, 105, 6, 4}, {110, 102, 7, 3}},
         {"turned and clipped", "art/turned", clip, {104, 105, 6, 4}, {110, 102, 7, 3}},
@@ -166,7 +178,8 @@ TEST_F(Sprites, GlideToTheirTargetUnlessSomebodyGoes) {
     engine::Object owner;
     int updates = 0;
     int finishes = 0;
-    TSYTweener::AddTween(sprite, 100, 0, 10, &owner, [&](Sprite&) { ++finishes; }, [&](Sprite&) { ++updates; });
+    TSYTweener::AddTween(
+        sprite, 100, 0, 10, &owner, [&](Sprite&) { ++finishes; }, [&](Sprite&) { ++updates; });
     TSYTweener::AddTween(sprite, -50, 0, 1);
     {
         Sprite doomed;

@@ -20,22 +20,24 @@ std::string Frame(const char* name, int x, bool rotated, int boxWidth, int boxHe
 ZipEntries WithArt(ZipEntries assets) {
     Picture sheet(100, 50);
     sheet.Fill(2, 2, 20, 10, kRed).Fill(22, 2, 20, 10, kGreen).Fill(2, 12, 20, 10, kBlue).Fill(22, 12, 20, 10, kWhite);
-    sheet.Fill(50, 2, 10, 20, kBlue).Fill(60, 2, 10, 20, kRed).Fill(50, 22, 10, 20, kWhite).Fill(60, 22, 10, 20, kGreen);
+    sheet.Fill(50, 2, 10, 20, kBlue)
+        .Fill(60, 2, 10, 20, kRed)
+        .Fill(50, 22, 10, 20, kWhite)
+        .Fill(60, 22, 10, 20, kGreen);
     std::string frames = Frame("art/plain", 2, false, 40, 20) + "," + Frame("art/turned", 50, true, 40, 20) + "," +
                          Frame("art/trimmed", 2, false, 80, 40);
     for (const char* name : {"flash/0", "flash/1", "flash/2", "flash/3"}) frames += "," + Frame(name, 2, false, 40, 20);
 
-    const ZipEntries art{
-        {"art-hd.png", sheet.ToPng()},
-        {"art-hd.json", R"({"meta": {"image": "art-hd.png"}, "frames": [)" + frames + "]}"},
-        {"one-hd.png", Picture(2, 2, kWhite).ToPng()},
-        {"two-hd.png", Picture(2, 2, kWhite).ToPng()},
-        {"block_0-hd.png", Picture(32, 16).Fill(0, 0, 8, 12, kRed).Fill(16, 0, 8, 12, kGreen).ToPng()},
-        {"block-hd.fnt", R"(<font><common lineHeight="20"/>
+    const ZipEntries art{{"art-hd.png", sheet.ToPng()},
+                         {"art-hd.json", R"({"meta": {"image": "art-hd.png"}, "frames": [)" + frames + "]}"},
+                         {"one-hd.png", Picture(2, 2, kWhite).ToPng()},
+                         {"two-hd.png", Picture(2, 2, kWhite).ToPng()},
+                         {"block_0-hd.png", Picture(32, 16).Fill(0, 0, 8, 12, kRed).Fill(16, 0, 8, 12, kGreen).ToPng()},
+                         {"block-hd.fnt", R"(<font><common lineHeight="20"/>
             <char id="32" xadvance="4"/>
             <char id="97" x="0" y="0" width="8" height="12" xoffset="2" yoffset="4" xadvance="10"/>
             <char id="98" x="16" y="0" width="8" height="12" xadvance="12"/></font>)"},
-        {"slab.ttf", ReadFile(kInstalledFont)}};
+                         {"slab.ttf", ReadFile(kInstalledFont)}};
     assets.insert(assets.end(), art.begin(), art.end());
     return assets;
 }

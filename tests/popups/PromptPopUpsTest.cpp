@@ -51,7 +51,8 @@ protected:
     ~DownloadPopUp() override { FinishDownload(); }
 
     quorvel::AssetRecord Serve(const std::string& name) {
-        const std::string path = support::WriteZip(stage_.Content().ServedFolder() / "assets" / name, {{"reels.json", "{}"}});
+        const std::string path =
+            support::WriteZip(stage_.Content().ServedFolder() / "assets" / name, {{"reels.json", "{}"}});
         return {name, stage_.Network().Url() + "/assets/" + name, MD5().digestFile(path), "1"};
     }
     void FinishDownload() {

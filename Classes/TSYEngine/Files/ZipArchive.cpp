@@ -61,7 +61,8 @@ bool ZipArchive::UnzipEntry(const std::string& folder, bool overwrite) {
 bool ZipArchive::PlaceEntry(const std::string& folder, bool overwrite) {
     unz_file_info64 info{};
     std::array<char, PATH_MAX> storedName{};
-    if (unzGetCurrentFileInfo64(handle_, &info, storedName.data(), storedName.size(), nullptr, 0, nullptr, 0) != UNZ_OK ||
+    if (unzGetCurrentFileInfo64(handle_, &info, storedName.data(), storedName.size(), nullptr, 0, nullptr, 0) !=
+            UNZ_OK ||
         info.size_filename >= storedName.size()) {
         engine::Log("[ZipArchive] Error occurs while getting file info");
         return false;

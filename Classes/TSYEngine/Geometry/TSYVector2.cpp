@@ -54,7 +54,8 @@ float TSYVector2::GetRotation(TSYVector2& other) {
 }
 
 void TSYVector2::MultiplyRotateMatrix(TSYVector2& vector, float degrees) {
-    const auto [x, y] = TSYUtils::RotatePoint({vector.x, vector.y}, {}, static_cast<float>(TSYUtils::ToRadians(degrees)));
+    const auto [x, y] =
+        TSYUtils::RotatePoint({vector.x, vector.y}, {}, static_cast<float>(TSYUtils::ToRadians(degrees)));
     vector = {x, y};
 }
 

@@ -4,20 +4,36 @@
 
 namespace TSYJson {
 
-bool String::traverse(Visitor& visitor) const { return visitor.visit(*this); }
+bool String::traverse(Visitor& visitor) const {
+    return visitor.visit(*this);
+}
 
-std::unique_ptr<Value> String::clone() const { return std::make_unique<String>(value_); }
+std::unique_ptr<Value> String::clone() const {
+    return std::make_unique<String>(value_);
+}
 
-bool Number::traverse(Visitor& visitor) const { return visitor.visit(*this); }
+bool Number::traverse(Visitor& visitor) const {
+    return visitor.visit(*this);
+}
 
-std::unique_ptr<Value> Number::clone() const { return std::make_unique<Number>(value_); }
+std::unique_ptr<Value> Number::clone() const {
+    return std::make_unique<Number>(value_);
+}
 
-bool Boolean::traverse(Visitor& visitor) const { return visitor.visit(*this); }
+bool Boolean::traverse(Visitor& visitor) const {
+    return visitor.visit(*this);
+}
 
-std::unique_ptr<Value> Boolean::clone() const { return std::make_unique<Boolean>(value_); }
+std::unique_ptr<Value> Boolean::clone() const {
+    return std::make_unique<Boolean>(value_);
+}
 
-bool Null::traverse(Visitor& visitor) const { return visitor.visit(*this); }
+bool Null::traverse(Visitor& visitor) const {
+    return visitor.visit(*this);
+}
 
-std::unique_ptr<Value> Null::clone() const { return std::make_unique<Null>(); }
+std::unique_ptr<Value> Null::clone() const {
+    return std::make_unique<Null>();
+}
 
 }  // namespace TSYJson

@@ -29,25 +29,45 @@ const char* WrongKindMessage(Type wanted) {
 
 Value::~Value() = default;
 
-Boolean& Value::toBoolean() { return As<Boolean>(*this, Type::Boolean); }
+Boolean& Value::toBoolean() {
+    return As<Boolean>(*this, Type::Boolean);
+}
 
-Number& Value::toNumber() { return As<Number>(*this, Type::Number); }
+Number& Value::toNumber() {
+    return As<Number>(*this, Type::Number);
+}
 
-String& Value::toString() { return As<String>(*this, Type::String); }
+String& Value::toString() {
+    return As<String>(*this, Type::String);
+}
 
-Array& Value::toArray() { return As<Array>(*this, Type::Array); }
+Array& Value::toArray() {
+    return As<Array>(*this, Type::Array);
+}
 
-Object& Value::toObject() { return As<Object>(*this, Type::Object); }
+Object& Value::toObject() {
+    return As<Object>(*this, Type::Object);
+}
 
-const Boolean& Value::toBoolean() const { return As<const Boolean>(*this, Type::Boolean); }
+const Boolean& Value::toBoolean() const {
+    return As<const Boolean>(*this, Type::Boolean);
+}
 
-const Number& Value::toNumber() const { return As<const Number>(*this, Type::Number); }
+const Number& Value::toNumber() const {
+    return As<const Number>(*this, Type::Number);
+}
 
-const String& Value::toString() const { return As<const String>(*this, Type::String); }
+const String& Value::toString() const {
+    return As<const String>(*this, Type::String);
+}
 
-const Array& Value::toArray() const { return As<const Array>(*this, Type::Array); }
+const Array& Value::toArray() const {
+    return As<const Array>(*this, Type::Array);
+}
 
-const Object& Value::toObject() const { return As<const Object>(*this, Type::Object); }
+const Object& Value::toObject() const {
+    return As<const Object>(*this, Type::Object);
+}
 
 void Value::LinkChild(Value* value, std::string name, std::size_t position, Link link) {
     if (value->parent_) throw JsonError("value is already linked to JSON object");

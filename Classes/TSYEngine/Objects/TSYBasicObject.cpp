@@ -87,7 +87,8 @@ bool TSYBasicObject::ContainsPoint(float x, float y) const {
     // Turning the point back is the same as turning the box. Here the margin widens the box but leaves its corner.
     const engine::Point position{position_.x, position_.y};
     const engine::Point pivot = position + engine::Point{rotationCentre_.x, rotationCentre_.y};
-    const engine::Point point = TSYUtils::RotatePoint({x, y}, pivot, static_cast<float>(TSYUtils::ToRadians(-rotation_)));
+    const engine::Point point =
+        TSYUtils::RotatePoint({x, y}, pivot, static_cast<float>(TSYUtils::ToRadians(-rotation_)));
     const engine::Point corner = position + drawOffset_;
     return TSYUtils::IsPointInsideRectangle(point.x, point.y, corner.x, corner.y, width, height);
 }

@@ -15,7 +15,8 @@ bool TSYBasicObject::LoadFrameWithName(std::string_view name) {
     animation_ = slash == std::string_view::npos
                      ? nullptr
                      : TSYSpriteFrameCache::GetInstance().SpriteAnimationByName(name.substr(0, slash));
-    const int index = animation_ ? animation_->FrameIndexWithName(name.substr(slash + 1)) : TSYSpriteAnimation::kNotFound;
+    const int index =
+        animation_ ? animation_->FrameIndexWithName(name.substr(slash + 1)) : TSYSpriteAnimation::kNotFound;
     if (index == TSYSpriteAnimation::kNotFound) {
         engine::LogMissingAsset("\nframe not found %s", std::string(name).c_str());
         return false;

@@ -24,7 +24,8 @@ void MoveCameraTo(float x, float y) {
     EngineUtils& utils = Utils();
     const float zoom = utils.getScreenZoomFactor();
     utils.setCameraX(TSYGameScreen::Clamp(x, 0, zoom * utils.getWorldWidth() - static_cast<float>(utils.layoutWidth)));
-    utils.setCameraY(TSYGameScreen::Clamp(y, 0, zoom * utils.getWorldHeight() - static_cast<float>(utils.layoutHeight)));
+    utils.setCameraY(
+        TSYGameScreen::Clamp(y, 0, zoom * utils.getWorldHeight() - static_cast<float>(utils.layoutHeight)));
 }
 
 // An upright view is 320 by 480 points, or 768 by 1024 on a tablet, which has two points to a layout unit.

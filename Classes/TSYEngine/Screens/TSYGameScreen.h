@@ -94,7 +94,8 @@ public:
 protected:
     // Loads a sheet's frames and texture, and keeps the texture until the screen is destroyed.
     void UseSheet(const std::string& name);
-    // For GetTextureNames: loads the sheets' frames now, and returns the names for the transition to load their textures.
+    // For GetTextureNames: loads the sheets' frames now, and returns the names for the transition to load their
+    // textures.
     static std::vector<std::string> PrepareSheets(std::vector<std::string> names);
 
 private:

@@ -44,7 +44,8 @@ void TSYTextureCache::forceRemoveAllTextures() {
 void TSYTextureCache::ResetShader() {
     TSYShaderCache::sharedShaderCache().ReloadShader();
     for (const auto& [name, storage] : GetInstance().textures_) {
-        if (engine::Texture* texture = storage.texture->GetEngineTexture()) TSYDrawableTexture(*texture).SetShaderProgram();
+        if (engine::Texture* texture = storage.texture->GetEngineTexture())
+            TSYDrawableTexture(*texture).SetShaderProgram();
     }
 }
 

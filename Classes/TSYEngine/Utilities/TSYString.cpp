@@ -117,7 +117,7 @@ std::string TSYString::replaceString(std::string_view text, std::string_view pat
 }
 
 Ref<engine::String> TSYString::GetStringByReplacingOccuranceOfString(const String& text, std::string_view pattern,
-                                                                    std::string_view replacement) {
+                                                                     std::string_view replacement) {
     return MakeRef<String>(replaceString(text.Text(), pattern, replacement));
 }
 

@@ -68,9 +68,18 @@ void TSYInHouseAnalytics::TrackInhouseAnalytics(Text category, Text action, Text
 void TSYInHouseAnalytics::trackInhouseAnalytics(Text category, Text action, Text label, Text value1, Text value2,
                                                 Text value3, Text coins, Text xp, Text other) {
     const std::pair<const char*, Text> members[] = {
-        {"app_id", appID_},     {"user_id", userID_}, {"platform", platform_}, {"category", category},
-        {"action", action},     {"opt_label", label}, {"opt_value1", value1},  {"opt_value2", value2},
-        {"opt_value3", value3}, {"coins", coins},     {"xp", xp},              {"other", other},
+        {"app_id", appID_},
+        {"user_id", userID_},
+        {"platform", platform_},
+        {"category", category},
+        {"action", action},
+        {"opt_label", label},
+        {"opt_value1", value1},
+        {"opt_value2", value2},
+        {"opt_value3", value3},
+        {"coins", coins},
+        {"xp", xp},
+        {"other", other},
     };
     engine::Dictionary event;
     for (const auto& [name, value] : members) event.Set(name, TSYString::createWithString(value));

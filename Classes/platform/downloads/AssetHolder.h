@@ -18,7 +18,8 @@ public:
     // In the skip list, an archive that must be downloaded.
     static constexpr char kNoFileToSkip[] = "NO_FILE_TO_SKIP";
 
-    // It has failed from the start when the folder or an archive has a name that could lead out of the documents folder.
+    // It has failed from the start when the folder or an archive has a name that could lead out of the documents
+    // folder.
     AssetHolder(std::string folderName, std::vector<AssetRecord> assets);
     // A transfer that is still running reports to nobody.
     ~AssetHolder() override;
@@ -47,9 +48,13 @@ public:
     std::string getCurrentMD5Checksum() const { return ReadLocked(lock_, currentMD5Checksum_); }
     void setCurrentMD5Checksum(std::string sum) { WriteLocked(lock_, currentMD5Checksum_, std::move(sum)); }
     engine::Ref<RemoteDownloader> getRemoteDownloader() const { return ReadLocked(lock_, remoteDownloader_); }
-    void setRemoteDownloader(engine::Ref<RemoteDownloader> next) { WriteLocked(lock_, remoteDownloader_, std::move(next)); }
+    void setRemoteDownloader(engine::Ref<RemoteDownloader> next) {
+        WriteLocked(lock_, remoteDownloader_, std::move(next));
+    }
     std::vector<AssetRecord> getAssetsToDownload() const { return ReadLocked(lock_, assetsToDownload_); }
-    void setAssetsToDownload(std::vector<AssetRecord> assets) { WriteLocked(lock_, assetsToDownload_, std::move(assets)); }
+    void setAssetsToDownload(std::vector<AssetRecord> assets) {
+        WriteLocked(lock_, assetsToDownload_, std::move(assets));
+    }
     Paths getAssetsDownloaded() const { return ReadLocked(lock_, assetsDownloaded_); }
     void setAssetsDownloaded(Paths paths) { WriteLocked(lock_, assetsDownloaded_, std::move(paths)); }
     Paths getAssetsSkipped() const { return ReadLocked(lock_, assetsSkipped_); }

@@ -34,7 +34,8 @@ HUD& HUD::GetInstance() {
     return *theHud;
 }
 
-HUD::HUD() : coins_(UserData::GetInstance().GetTotalCoins()), environment_(EnvironmentOf(DataConnection::GetServerURL())) {
+HUD::HUD()
+    : coins_(UserData::GetInstance().GetTotalCoins()), environment_(EnvironmentOf(DataConnection::GetServerURL())) {
     if (!EngineUtils::GetInstance().getIsHDDisplay()) levelBar_.MoveY(-1);
     earn_.SetColor(0.7f, 0.7f, 0.7f, 1);
     ShowHomeButton();

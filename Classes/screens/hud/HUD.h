@@ -67,7 +67,9 @@ private:
 
     HUD();
     void Reset();
-    std::array<PushButton*, 6> Buttons() { return {&settings_, &home_, &scratch_, &leadBackground_, &levelBackground_, &star_}; }
+    std::array<PushButton*, 6> Buttons() {
+        return {&settings_, &home_, &scratch_, &leadBackground_, &levelBackground_, &star_};
+    }
     void ShowHomeButton();
     void UpdateLeadIndicatorBar();
     void DrawLevel();

@@ -86,7 +86,8 @@ bool HUD::IsBonusOrBigWinUnsettled() const {
 
 void HUD::Update() {
     if (!waitingUnlock_ || PopUpManager::GetInstance().count() > 0) return;
-    if (!spinning_ && !freeSpinsActive_ && !IsBonusOrBigWinUnsettled()) QueueUnlock(std::exchange(waitingUnlock_, nullptr));
+    if (!spinning_ && !freeSpinsActive_ && !IsBonusOrBigWinUnsettled())
+        QueueUnlock(std::exchange(waitingUnlock_, nullptr));
 }
 
 void HUD::QueueUnlock(engine::Ref<IPopUp> popUp) {

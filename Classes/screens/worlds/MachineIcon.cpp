@@ -27,7 +27,8 @@ constexpr float kTouchedScale = 1.1f;
 
 int WholeNumber(const engine::Dictionary& machine, const char* key) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(engine_extensions::Unbox<double>(machine.Find(key)), Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<double>(engine_extensions::Unbox<double>(machine.Find(key)), Limits::min(), Limits::max()));
 }
 
 }  // namespace

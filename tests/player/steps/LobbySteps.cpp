@@ -41,7 +41,8 @@ Point PlaceOfCloseButton(PopUpId id) {
 }
 
 void AwaitDownloadAndPlay(Player& player) {
-    player.RunUntil("the download", [] { return quorvel::SlotEngineAssetManager::getCurrentStatus() == quorvel::AssetStatus::Idle; });
+    player.RunUntil("the download",
+                    [] { return quorvel::SlotEngineAssetManager::getCurrentStatus() == quorvel::AssetStatus::Idle; });
     player.Step(2);  // one frame turns the title, the next shows the button
     player.Tap(PlaceOf("MachineDownloadingPopup/Play") + Point{38, 20});
 }

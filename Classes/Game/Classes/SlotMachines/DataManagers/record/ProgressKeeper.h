@@ -13,7 +13,8 @@ namespace vodezeri {
 // Sees to it that the server ends up with the device's progress. It follows what the server has confirmed, and:
 //  - from the moment a save fails or has to wait, it keeps the device's store up to date, for the next sign-in;
 //  - when the saves have run out and the server still differs, or may (a repeated coin award can count twice), it sends
-//    the totals and the sets once more. It does so only after a confirmed save, so it never calls a dead server forever.
+//    the totals and the sets once more. It does so only after a confirmed save, so it never calls a dead server
+//    forever.
 class ProgressKeeper {
 public:
     ProgressKeeper(PlayerProgress& model, UserRequests& requests, SaveQueue& queue);

@@ -121,7 +121,8 @@ std::vector<std::string> GameData::parseCustomerMailData() const {
 
 void GameData::initLikePlacements() {
     if (!likePlacements_.empty()) return;
-    for (const auto& entry : (*content_)["likePlacements"]) likePlacements_[entry.Text("source")] = entry.Text("visible");
+    for (const auto& entry : (*content_)["likePlacements"])
+        likePlacements_[entry.Text("source")] = entry.Text("visible");
 }
 
 bool GameData::showLikeAfterBigWin() {

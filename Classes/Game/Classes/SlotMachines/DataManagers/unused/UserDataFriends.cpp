@@ -50,7 +50,8 @@ engine::Ref<FriendsData> ReadFriend(JsonView user) {
 
 void UserData::GetFriendsData() {
     Json::Value gameIDs(Json::arrayValue);
-    for (const auto& id : quorvel::QVFacebookAdapter::GetInstance().GetFriendsData()) gameIDs.append(FacebookGameID(id));
+    for (const auto& id : quorvel::QVFacebookAdapter::GetInstance().GetFriendsData())
+        gameIDs.append(FacebookGameID(id));
     requests_->friends.Ask(this, &UserData::GetFriendsDataResponse, gameIDs);
 }
 
