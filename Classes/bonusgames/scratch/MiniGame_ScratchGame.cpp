@@ -71,7 +71,6 @@ void MiniGame_ScratchGame::ValidateScratch() {
     }
     glowCount_ = 0;
     for (int kind = 0; kind < kKinds; ++kind) {
-        exposedOfKind_[kind] = static_cast<int>(exposedTiles[kind].size());
         if (exposedTiles[kind].size() != kTilesOfAKind) continue;
         pot_ += values[kind];
         for (const int t : exposedTiles[kind]) glowTiles_[glowCount_++].SetCenter(tiles_[t].sprite.GetCenter());

@@ -121,7 +121,6 @@ private:
     int exposedCount_ = 0;
     bool delayRunning_ = false;
     bool jackpot_ = false;
-    std::array<int, kKinds> exposedOfKind_{};
     Coins pot_ = 0;
     engine::Point centre_{240, 160};
     int touchEndCount_ = 0;
@@ -138,7 +137,6 @@ private:
     bool closeShown_ = false;
     bool credited_ = false;
     std::time_t delayStart_ = 0;
-    std::time_t lastCheck_ = 0;
     CardState state_;
 };
 

@@ -1,5 +1,6 @@
 // The scratch card's art: what it loads, and the order in which it draws it.
 
+#include <algorithm>
 #include <ctime>
 
 #include "DataManagers/GameUtil.h"
@@ -180,8 +181,8 @@ void MiniGame_ScratchGame::DrawTimeRemaining() {
 
 // All glow tiles fade together, down from full and back.
 void MiniGame_ScratchGame::DrawGlowOnWinTiles() {
-    glowAlpha_ += glowRising_ ? kGlowStep : -kGlowStep;
-    if (glowAlpha_ <= 0 || glowAlpha_ >= 1) glowRising_ = glowAlpha_ <= 0;
+    glowAlpha_ = std::clamp(glowAlpha_ + (glowRising_ ? kGlowStep : -kGlowStep), 0.0f, 1.0f);
+    if (glowAlpha_ == 0 || glowAlpha_ == 1) glowRising_ = glowAlpha_ == 0;
     for (int c = 0; c < glowCount_; ++c) {
         glowTiles_[c].SetAlpha(glowAlpha_);
         glowTiles_[c].Draw();
