@@ -160,6 +160,20 @@ TEST_F(ScratchCardJourney, BackLeavesWithoutCreditingAndTheDayIsSpent) {
     EXPECT_GT(DailyBonusLeftOnServer(), 0);
 }
 
+// The mask is made again in the new context, with what had been scratched.
+TEST_F(ScratchCardJourney, ScratchedTilesStayOpenWhenTheContextIsLost) {
+    const ScratchDeal deal = DealFor(kSeed);
+    Enter();
+    OpenScratchCard(player_, kSeed);
+    ScratchTiles(deal, {0});
+    const Picture before = player_.Look();
+    player_.LoseContext();
+    const Picture after = player_.Look();
+    EXPECT_EQ(KindShown(player_, after, 0), deal.kinds[0]);
+    EXPECT_EQ(KindShown(player_, after, 1), -1);
+    EXPECT_LT(after.CountDifferences(before), after.Width() * after.Height() / 100);
+}
+
 // A card that is not free only counts down, and "Syncing" stands in until the server has told the time.
 TEST_F(ScratchCardJourney, ACardThatIsNotFreeShowsTheTimeLeftAndCloses) {
     Enter();
