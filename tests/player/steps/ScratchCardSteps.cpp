@@ -94,9 +94,4 @@ void ScratchJackpotPanel(Player& player) {
     player.RunUntil("the scratch card's result", [] { return Card().GetState() == State::ShowingResult; });
 }
 
-void DismissWin(Player& player) {
-    player.Tap({240, 160});
-    player.Tap({240, 160});
-}
-
 }  // namespace support

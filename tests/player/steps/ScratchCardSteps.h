@@ -34,8 +34,6 @@ ScratchCard& OpenScratchCard(Player& player, std::int64_t seed);
 void ScratchTile(Player& player, int tile);
 // Strokes across the grand-prize panel until its result shows.
 void ScratchJackpotPanel(Player& player);
-// Two touches: the first is taken, the second dismisses the win.
-void DismissWin(Player& player);
 // The card, which must be the top screen.
 ScratchCard& Card();
 
