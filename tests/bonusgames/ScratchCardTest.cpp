@@ -71,6 +71,8 @@ TEST_F(ScratchCardJourney, TwoCompleteValuesAreCreditedTogetherAsTheResultIsDism
     ScratchTiles(deal, {tiles[4], tiles[2], tiles[5]});
     EXPECT_EQ(Card().GetExposedCount(), ScratchCard::kTilesToExpose);
     EXPECT_EQ(Card().GetPot(), kValues[1] + kValues[3]);
+    player_.Step(5);
+    player_.Screenshot("scratch-card-matched");
 
     RunUntilState(State::ShowingResult);
     player_.Step(40);
