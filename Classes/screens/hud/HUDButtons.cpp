@@ -1,12 +1,14 @@
 // The HUD's buttons, and where they lead.
 
 #include "DataManagers/GameUtil.h"
+#include "DataManagers/UserData.h"
 #include "platform/bridges/MiscAdapter.h"
 #include "popups/prompts/ConnectionLostPopUp.h"
 #include "screens/LobbyScreen.h"
 #include "screens/ScreenActions.h"
 #include "screens/WorldSelectionScreen.h"
 #include "screens/hud/HUD.h"
+#include "screens/stats/StatsScreen.h"
 
 namespace vodezeri {
 namespace {
@@ -71,7 +73,9 @@ void HUD::OpenWeeklyTally() {
     }
 }
 
-void HUD::OpenStatistics() {}
+void HUD::OpenStatistics() {
+    engine::MakeRef<StatsScreen>()->ShowStats(UserData::GetInstance().GetUserIndex());
+}
 
 void HUD::OpenScratchCard() const {}
 
