@@ -5,6 +5,8 @@
 #include "TSYEngine/Application/EngineUtils.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/paytable/PayTableScreen.h"
+#include "slotengine/spin/PWFSlotStateEvaluator.h"
+#include "tests/player/GameContent.h"
 #include "tests/player/steps/LobbySteps.h"
 #include "tests/player/steps/MachineSteps.h"
 #include "tests/player/steps/PayTableSteps.h"
@@ -78,6 +80,23 @@ TEST_P(PayTable, PagesSettleUnderTheFingerAndTheMachinePlaysOnAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneOfEachWorld, PayTable, testing::Values("zel_slots_1", "zel_slots_2", "dorv_slots_3"));
+
+// The lines page draws "PaytableDefinition.json", so the file must hold the lines that the machines pay.
+TEST(PayTableLines, AreTheLinesThatTheMachinesPay) {
+    support::GameContent content;
+    for (const char* machine : {"zel_slots_1", "zel_slots_2", "dorv_slots_3"}) {
+        Json::Value file;
+        content.EditMachineJson(machine, "PaytableDefinition.json", [&file](Json::Value& json) { file = json; });
+        ASSERT_EQ(file["Lines"].size(), PayTablePage::kLines) << machine;
+        for (Json::ArrayIndex line = 0; line < PayTablePage::kLines; ++line) {
+            for (Json::ArrayIndex reel = 0; reel < 5; ++reel) {
+                EXPECT_EQ(std::stoi(file["Lines"][line][reel].asString()),
+                          quorvel::PWFSlotStateEvaluator::_winArrays[line][reel])
+                    << machine << " line " << line + 1 << " reel " << reel + 1;
+            }
+        }
+    }
+}
 
 // The machine's files are downloaded, so the pay table reads them with care.
 TEST(PayTableGaps, AMissingSymbolOrLineLeavesItsPlaceEmpty) {
