@@ -1,6 +1,7 @@
 #include "screens/stats/StatsScreen.h"
 
-#include <algorithm>
+#include <string>
+#include <utility>
 
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
@@ -26,6 +27,7 @@ constexpr std::size_t kShownIdLength = 10;
 
 // The achievements: three to a row, 140 units apart, seen through a band of the screen.
 constexpr int kPerRow = 3;
+constexpr float kColumnSpacing = 140;
 constexpr float kFirstColumnX = 100;
 constexpr float kTopRowY = 420;
 constexpr engine::Color kGreyed{0.3f, 0.3f, 0.3f, 1};
@@ -89,7 +91,7 @@ void StatsScreen::LoadAchievements() {
         achievement.texture = TextureLease(id);
         achievement.picture.InitializeSimple(0, 0, kAchievementSide, kAchievementSide, achievement.texture.get());
         achievement.baseY = kTopRowY - static_cast<float>((i / kPerRow + 2) * kRowHeight);
-        achievement.picture.SetCenter(kFirstColumnX + static_cast<float>((i % kPerRow) * kRowHeight),
+        achievement.picture.SetCenter(kFirstColumnX + static_cast<float>(i % kPerRow) * kColumnSpacing,
                                       achievement.baseY);
         achievement.achieved = friendData ? friendData->IsAchieved(id) : UserData::GetInstance().IsAchieved(id);
         if (!achievement.achieved)
