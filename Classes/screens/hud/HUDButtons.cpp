@@ -1,6 +1,7 @@
 // The HUD's buttons, and where they lead.
 
 #include "DataManagers/GameUtil.h"
+#include "DataManagers/UserData.h"
 #include "TSYEngine/Screens/TSYScreenManager.h"
 #include "bonusgames/scratch/MiniGame_ScratchGame.h"
 #include "platform/bridges/MiscAdapter.h"
@@ -9,6 +10,7 @@
 #include "screens/ScreenActions.h"
 #include "screens/WorldSelectionScreen.h"
 #include "screens/hud/HUD.h"
+#include "screens/stats/StatsScreen.h"
 
 namespace vodezeri {
 namespace {
@@ -73,7 +75,9 @@ void HUD::OpenWeeklyTally() {
     }
 }
 
-void HUD::OpenStatistics() {}
+void HUD::OpenStatistics() {
+    engine::MakeRef<StatsScreen>()->ShowStats(UserData::GetInstance().GetUserIndex());
+}
 
 void HUD::OpenScratchCard() const {
     tessaly::TSYScreenManager::GetInstance().AddScreen(engine::MakeRef<MiniGame_ScratchGame>(scratchAvailable_));
