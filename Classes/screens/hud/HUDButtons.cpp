@@ -1,6 +1,8 @@
 // The HUD's buttons, and where they lead.
 
 #include "DataManagers/GameUtil.h"
+#include "TSYEngine/Screens/TSYScreenManager.h"
+#include "bonusgames/scratch/MiniGame_ScratchGame.h"
 #include "platform/bridges/MiscAdapter.h"
 #include "popups/prompts/ConnectionLostPopUp.h"
 #include "screens/LobbyScreen.h"
@@ -73,6 +75,8 @@ void HUD::OpenWeeklyTally() {
 
 void HUD::OpenStatistics() {}
 
-void HUD::OpenScratchCard() const {}
+void HUD::OpenScratchCard() const {
+    tessaly::TSYScreenManager::GetInstance().AddScreen(engine::MakeRef<MiniGame_ScratchGame>(scratchAvailable_));
+}
 
 }  // namespace vodezeri
