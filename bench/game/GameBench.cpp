@@ -13,6 +13,7 @@
 
 #include "bench/game/Meters.h"
 #include "popups/PopUp.h"
+#include "tests/allocations/AllocationCounter.h"
 #include "screens/WorldSelectionScreen.h"
 #include "tests/player/steps/LobbySteps.h"
 #include "tests/player/steps/MachineSteps.h"
@@ -92,11 +93,11 @@ protected:
             [this] {
                 frameStart_ = ThreadTime();
                 drawsAtStart_ = DrawCalls();
-                CountAllocations(true);
+                allocationsAtStart_ = AllocationsOnThisThread();
             },
             [this] {
-                CountAllocations(false);
-                lastFrame_ = {Milliseconds(ThreadTime() - frameStart_), DrawCalls() - drawsAtStart_, Allocations()};
+                lastFrame_ = {Milliseconds(ThreadTime() - frameStart_), DrawCalls() - drawsAtStart_,
+                              AllocationsOnThisThread() - allocationsAtStart_};
                 if (recording_) frames_.push_back(lastFrame_);
             });
     }
@@ -104,7 +105,7 @@ protected:
     struct Frame {
         double milliseconds = 0;
         std::int64_t draws = 0;
-        std::int64_t allocations = 0;
+        int allocations = 0;
     };
 
     // Of these frames, the allocations of the middle one and of the one with most: a timer or a reply may fall into
@@ -122,6 +123,7 @@ protected:
     Player player_;
     Nanoseconds frameStart_{};
     std::int64_t drawsAtStart_ = 0;
+    int allocationsAtStart_ = 0;
     Frame lastFrame_;
     bool recording_ = false;
     std::vector<Frame> frames_;

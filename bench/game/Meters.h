@@ -14,10 +14,6 @@ Nanoseconds ProcessTime();
 double ResidentMegabytes();
 double PeakResidentMegabytes();
 
-// operator new on the thread that counts, since counting began.
-void CountAllocations(bool counting);
-std::int64_t Allocations();
-
 // Calls of glDrawArrays and glDrawElements on any thread.
 std::int64_t DrawCalls();
 
