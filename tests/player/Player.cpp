@@ -84,7 +84,9 @@ void Player::Close() {
 void Player::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         clock_.Advance(kFrameTime);
+        if (beforeFrame_) beforeFrame_();
         java_.Activity().DrawFrame();
+        if (afterFrame_) afterFrame_();
         ++frameCount_;
         window_.ExpectNoGLError();
         AwaitReplies();

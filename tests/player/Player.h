@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "DataManagers/Coins.h"
@@ -72,6 +73,11 @@ public:
     // Until every save has been answered or given up.
     void RunUntilQuiet();
     int FrameCount() const { return frameCount_; }
+    // Called on the game thread just before and just after each frame that Step draws, for measuring it.
+    void WatchFrames(std::function<void()> before, std::function<void()> after) {
+        beforeFrame_ = std::move(before);
+        afterFrame_ = std::move(after);
+    }
 
     // Input. Points are in layout units: 480 by 320, y upwards. Each event is followed by a frame.
     void Press(engine::Point point, int finger = 0);
@@ -125,6 +131,8 @@ private:
     TestServer server_;
     int frameCount_ = 0;
     bool missingAssetsAllowed_ = false;
+    std::function<void()> beforeFrame_;
+    std::function<void()> afterFrame_;
 };
 
 }  // namespace support

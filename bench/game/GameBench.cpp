@@ -1,0 +1,197 @@
+// Measures the running game off screen, with the real JVM, GL and server, and prints `name: value` lines. These are
+// measurements, not tests: nothing here fails on a figure.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/game/Meters.h"
+#include "popups/PopUp.h"
+#include "tests/allocations/AllocationCounter.h"
+#include "screens/WorldSelectionScreen.h"
+#include "tests/player/steps/LobbySteps.h"
+#include "tests/player/steps/MachineSteps.h"
+#include "tests/support/JavaSide.h"
+
+namespace bench {
+namespace {
+
+using namespace support;
+using namespace std::chrono_literals;
+using vodezeri::PopUpId;
+
+constexpr int kWarmUpSpins = 200;
+constexpr int kSpins = 2000;
+constexpr int kMeasuredFrameSpins = 200;
+constexpr int kStarts = 3;
+constexpr engine::Point kCollect{160, 60};
+const std::vector<std::string> kMachines{"zel_slots_1", "dorv_slots_1"};
+// A spin of each kind, in the order that they come round: losses, wins, a big win and free spins.
+const std::vector<std::string> kRound{kLosingGrid, kWinningGrid, kLosingGrid, kBigWinGrid, kLosingGrid, kFreeSpinsGrid};
+
+void Report(const std::string& name, double value, int decimals = 2) {
+    std::printf("%s: %.*f\n", name.c_str(), decimals, value);
+    std::fflush(stdout);
+}
+
+double Milliseconds(Nanoseconds time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+// Runs `start` in a child process and returns the time from the fork to its end, in milliseconds.
+double TimeInChild(const std::function<void()>& start) {
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        start();
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Until the machine waits for the next tap, answering the popups that a spin brings.
+void PlayOut(Player& player) {
+    player.RunUntil("the end of a spin and its popups", [&player] {
+        const PopUpId front = vodezeri::FrontPopUpId();
+        if (front == PopUpId::WinAnimation) {
+            player.Tap(kCollect);
+        } else if (front != PopUpId::None) {
+            player.PressBack();
+        }
+        return front == PopUpId::None && Machine().GetState() == quorvel::MachineState::Idle;
+    });
+}
+
+void SpinOnce(Player& player, int spin) {
+    const std::string& grid = kRound[static_cast<std::size_t>(spin) % kRound.size()];
+    StartSpin(player, grid);
+    FinishSpin(player, grid);
+    PlayOut(player);
+}
+
+void ChangeMachine(Player& player, int change) {
+    player.PressBack();
+    player.RunUntilScreen<vodezeri::WorldSelectionScreen>();
+    OpenMachine(player, kMachines[static_cast<std::size_t>(change) % kMachines.size()]);
+}
+
+class Game : public testing::Test {
+protected:
+    Game() {
+        for (const std::string& machine : kMachines) RigMachine(player_, machine, kRound);
+        player_.PrepareRecord({{"coins", 1'000'000'000}});
+        player_.WatchFrames(
+            [this] {
+                frameStart_ = ThreadTime();
+                drawsAtStart_ = DrawCalls();
+                allocationsAtStart_ = AllocationsOnThisThread();
+            },
+            [this] {
+                lastFrame_ = {Milliseconds(ThreadTime() - frameStart_), DrawCalls() - drawsAtStart_,
+                              AllocationsOnThisThread() - allocationsAtStart_};
+                if (recording_) frames_.push_back(lastFrame_);
+            });
+    }
+
+    struct Frame {
+        double milliseconds = 0;
+        std::int64_t draws = 0;
+        int allocations = 0;
+    };
+
+    // Of these frames, the allocations of the middle one and of the one with most: a timer or a reply may fall into
+    // a frame, but a steady frame has none.
+    void ReportAllocations(const std::string& where, int frames) {
+        std::vector<double> counts;
+        for (int frame = 0; frame < frames; ++frame) {
+            player_.Step();
+            counts.push_back(static_cast<double>(lastFrame_.allocations));
+        }
+        Report("frame_allocations." + where, Median(counts), 0);
+        Report("frame_allocations_most." + where, *std::max_element(counts.begin(), counts.end()), 0);
+    }
+
+    Player player_;
+    Nanoseconds frameStart_{};
+    std::int64_t drawsAtStart_ = 0;
+    int allocationsAtStart_ = 0;
+    Frame lastFrame_;
+    bool recording_ = false;
+    std::vector<Frame> frames_;
+};
+
+TEST(Start, MeasureAgainstTheBareHost) {
+    std::vector<double> game;
+    std::vector<double> bare;
+    for (int run = 0; run < kStarts; ++run) {
+        game.push_back(TimeInChild([] {
+            Player player;
+            player.Launch();
+        }));
+        bare.push_back(TimeInChild([] {
+            const OffscreenWindow window;
+            const JavaSide java;
+        }));
+    }
+    Report("start_ms", Median(game), 0);
+    Report("start_vs_bare_host", Median(game) / Median(bare));
+}
+
+TEST_F(Game, Measure) {
+    EnterLobby(player_);
+    player_.Step(60);
+    ReportAllocations("lobby", 120);
+
+    OpenMachine(player_, kMachines[0]);
+    StartSpin(player_, kLosingGrid);
+    ReportAllocations("reels", 30);
+    FinishSpin(player_, kLosingGrid);
+    PlayOut(player_);
+
+    recording_ = true;
+    for (int spin = 0; spin < kMeasuredFrameSpins; ++spin) SpinOnce(player_, spin);
+    recording_ = false;
+    std::vector<double> times;
+    std::vector<double> draws;
+    for (const Frame& frame : frames_) {
+        times.push_back(frame.milliseconds);
+        draws.push_back(static_cast<double>(frame.draws));
+    }
+    Report("frame_p99_ms", Percentile99(times), 3);
+    Report("frame_median_ms", Median(times), 3);
+    const auto quads = static_cast<int>(Median(draws));
+    Report("frame_median_draws", quads, 0);
+
+    for (int spin = kMeasuredFrameSpins; spin < kWarmUpSpins; ++spin) SpinOnce(player_, spin);
+    const double residentAtWarmUp = ResidentMegabytes();
+    for (int spin = kWarmUpSpins; spin < kSpins; ++spin) {
+        if (spin % 100 == 0) ChangeMachine(player_, spin / 100);
+        SpinOnce(player_, spin);
+    }
+    Report("memory_growth_mb", ResidentMegabytes() - residentAtWarmUp, 1);
+    Report("memory_peak_mb", PeakResidentMegabytes(), 1);
+
+    player_.GoToBackground();
+    const Nanoseconds cpuBefore = ProcessTime();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(3s);
+    const double busy = Milliseconds(ProcessTime() - cpuBefore);
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBefore).count();
+    Report("background_cpu_percent", 100 * busy / wall);
+    player_.ReturnToForeground();
+
+    Report("frame_vs_bare_gl", Median(times) / Median(BareQuadFrames(quads, 600)));
+}
+
+}  // namespace
+}  // namespace bench

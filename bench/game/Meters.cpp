@@ -1,0 +1,151 @@
+#include "bench/game/Meters.h"
+
+#include <GLES2/gl2.h>
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace bench {
+namespace {
+
+std::atomic<std::int64_t> drawCalls{0};
+
+Nanoseconds ClockTime(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + Nanoseconds(time.tv_nsec);
+}
+
+double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024;  // kB
+    }
+    return 0;
+}
+
+template <typename Function>
+Function Next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+GLuint Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+GLuint QuadProgram() {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, R"(
+        attribute vec2 position; attribute vec4 colour; attribute vec2 coordinate;
+        varying vec4 v_colour; varying vec2 v_coordinate;
+        void main() { gl_Position = vec4(position, 0.0, 1.0); v_colour = colour; v_coordinate = coordinate; })"));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, R"(
+        precision mediump float; uniform sampler2D texture; varying vec4 v_colour; varying vec2 v_coordinate;
+        void main() { gl_FragColor = v_colour * texture2D(texture, v_coordinate); })"));
+    glBindAttribLocation(program, 0, "position");
+    glBindAttribLocation(program, 1, "colour");
+    glBindAttribLocation(program, 2, "coordinate");
+    glLinkProgram(program);
+    return program;
+}
+
+GLuint SmallTexture() {
+    constexpr int kSide = 64;
+    const std::vector<std::uint32_t> pixels(kSide * kSide, 0xff80c0ffU);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return texture;
+}
+
+}  // namespace
+
+Nanoseconds ThreadTime() {
+    return ClockTime(CLOCK_THREAD_CPUTIME_ID);
+}
+
+Nanoseconds ProcessTime() {
+    return ClockTime(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double ResidentMegabytes() {
+    return StatusMegabytes("VmRSS:");
+}
+
+double PeakResidentMegabytes() {
+    return StatusMegabytes("VmHWM:");
+}
+
+std::int64_t DrawCalls() {
+    return drawCalls.load();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double Percentile99(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(values.size() * 99 / 100);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+std::vector<double> BareQuadFrames(int quads, int frames) {
+    const GLuint program = QuadProgram();
+    const GLuint texture = SmallTexture();
+    glUseProgram(program);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (GLuint array = 0; array < 3; ++array) glEnableVertexAttribArray(array);
+
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        const Nanoseconds start = ThreadTime();
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (int quad = 0; quad < quads; ++quad) {
+            const float x = static_cast<float>(quad % 10) / 10 - 0.5F;
+            const std::array<float, 8> positions{x, 0, x + 0.1F, 0, x, 0.1F, x + 0.1F, 0.1F};
+            const std::array<float, 16> colours{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+            const std::array<float, 8> coordinates{0, 1, 1, 1, 0, 0, 1, 0};
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, positions.data());
+            glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, colours.data());
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, coordinates.data());
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+        glFinish();
+        times.push_back(std::chrono::duration<double, std::milli>(ThreadTime() - start).count());
+    }
+    return times;
+}
+
+}  // namespace bench
+
+// The executable exports these, so that the library's calls come here first.
+extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    static const auto next = bench::Next<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
+    ++bench::drawCalls;
+    next(mode, first, count);
+}
+
+extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    static const auto next = bench::Next<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
+    ++bench::drawCalls;
+    next(mode, count, type, indices);
+}
