@@ -13,8 +13,8 @@
 
 #include "bench/game/Meters.h"
 #include "popups/PopUp.h"
-#include "tests/allocations/AllocationCounter.h"
 #include "screens/WorldSelectionScreen.h"
+#include "tests/allocations/AllocationCounter.h"
 #include "tests/player/steps/LobbySteps.h"
 #include "tests/player/steps/MachineSteps.h"
 #include "tests/support/JavaSide.h"
