@@ -80,7 +80,9 @@ TEST(Options, RemindersFollowTheirSwitchAndTheAppGoesOutByMail) {
     EXPECT_THAT(player.Java().OpenedLinks().front(), HasSubstr("store.example.com"));
 }
 
-TEST(Options, TheTextButtonOfADeviceWithoutMessagesAndAFacebookPressLeftOutsideDoNothing) {
+constexpr engine::Point kFacebookPlayersSoundToggle{390, 163};
+
+TEST(Options, NeitherATextButtonWithoutMessagesNorAPressLeftOutsideActsAndAFacebookSignInRemovesItsRow) {
     Player player;
     EnterLobby(player);
     OpenOptions(player);
@@ -93,9 +95,18 @@ TEST(Options, TheTextButtonOfADeviceWithoutMessagesAndAFacebookPressLeftOutsideD
     EXPECT_TRUE(Player::TopScreen<OptionScreen>());
     EXPECT_FALSE(Player::IsChangingScreen());
 
+    player.Java().GiveFacebookProfile();
     player.Tap(place::kFacebookButton);
     player.RunUntilScreen<LoadingScreen>();
     EXPECT_TRUE(store::kFBLogin.Get());
+    player.RunUntilScreen<LobbyScreen>();
+    DismissGreetings(player);
+
+    // A Facebook player has no Facebook row, and the rows below the notifications spread out.
+    OpenOptions(player);
+    player.Screenshot("options-facebook");
+    player.Tap(kFacebookPlayersSoundToggle);
+    EXPECT_FALSE(store::kSound.Get());
 }
 
 }  // namespace

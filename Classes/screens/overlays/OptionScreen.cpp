@@ -22,7 +22,7 @@ struct Rows {
     Point text;
     Point mail;
     Point rate;
-    float labels[4];  // notifications, sound, sending, rating
+    std::array<float, 4> labels;  // the heights of notifications, sound, sending and rating
 };
 constexpr Rows kFacebookPlayerRows{{150, 3}, {90, -52}, {157, -52}, {157, -107}, {47, -8, -63, -118}};
 constexpr Rows kGuestRows{{150, 17}, {90, -24}, {157, -24}, {157, -66}, {47, 6, -35, -77}};
