@@ -112,6 +112,7 @@ TEST(WeeklyTally, CountsDownToTheEndOfTheWeekAndStopsAtZero) {
     Player player;
     player.Launch();
     FTLScreen& tally = GreetUntilOverlay<FTLScreen>(player);
+    player.Screenshot("weekly-tally-waiting");
     RunUntilTallyCounted(player);
     const auto& digits = tally.Digits();
     EXPECT_EQ(digits[0] + digits[1], "04");
