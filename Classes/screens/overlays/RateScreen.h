@@ -15,6 +15,7 @@ public:
     void HandleTouchMoveAtX(int x, int y) override;
     void HandleTouchEndAtX(int x, int y) override;
     void HandleBackButton() override { Close(); }
+    using OverlayScreen::Close;
 
 private:
     void DrawOverlay() override;
