@@ -5,6 +5,7 @@
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
+#include "popups/PopUp.h"
 #include "screens/LobbyScreen.h"
 #include "screens/overlays/FTLScreen.h"
 #include "tests/player/steps/LobbySteps.h"
@@ -123,6 +124,21 @@ TEST(WeeklyTally, CountsDownToTheEndOfTheWeekAndStopsAtZero) {
     EXPECT_EQ(std::accumulate(digits.begin(), digits.end(), std::string()), "00000000");
     player.Tap(place::kTallyClose);
     player.RunUntilScreen<LobbyScreen>();
+}
+
+TEST(WeeklyTally, OpensFromTheHudsLeadBarOnlyOnline) {
+    Player player;
+    EnterLobby(player);
+    TapHud(player, "barbg");
+    player.RunUntilScreen<FTLScreen>();
+    RunUntilTallyCounted(player);
+    player.Tap(place::kTallyClose);
+    player.RunUntilScreen<LobbyScreen>();
+
+    player.SetOnline(false);
+    TapHud(player, "barbg");
+    RunUntilPopUp(player, PopUpId::ConnectionLost);
+    EXPECT_TRUE(Player::TopScreen<LobbyScreen>());
 }
 
 }  // namespace
