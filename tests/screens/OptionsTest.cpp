@@ -48,6 +48,7 @@ TEST(Options, SoundTurnedOffStaysOffAfterARestart) {
                      player.PressBack();
                      player.RunUntilScreen<LobbyScreen>();
                      ChooseTeam(player, "zel");
+                     player.Close();
                  }});
 }
 

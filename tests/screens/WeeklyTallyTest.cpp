@@ -78,6 +78,7 @@ TEST(WeeklyTally, PaysLastWeeksWinnerOnceAndTheServerAgrees) {
                      EXPECT_EQ(std::to_string(player.CoinsOnServer()), Recall("balance"));
                      player.PressBack();
                      player.RunUntilScreen<LobbyScreen>();
+                     player.Close();
                  }});
 }
 
