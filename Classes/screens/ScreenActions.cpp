@@ -34,6 +34,12 @@ void PlayClick() {
     engine::AudioEngine::GetInstance().PlayEffect(std::string(kClickSound));
 }
 
+bool Clicked(PushButton& button, int x, int y) {
+    const bool clicked = button.Release(x, y);
+    if (clicked) PlayClick();
+    return clicked;
+}
+
 void ApplySoundOption() {
     const float volume = store::kSound.Get() ? 1 : 0;
     tessaly::EngineUtils::GetInstance().setMusicVolume(volume);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "TSYEngine/Screens/TSYLoadingScreen.h"
+#include "TSYEngine/Screens/TSYScreenManager.h"
 #include "popups/PopUpIds.h"
+#include "screens/widgets/PushButton.h"
 
 // What several screens do in the same way.
 namespace vodezeri {
@@ -12,10 +14,19 @@ void ChangeScreen() {
     tessaly::TSYLoadingScreen::GetInstance().LoadScreen(engine::MakeRef<Screen>());
 }
 
+// Pushes an overlay over the top screen.
+template <typename Screen>
+void PushOverlay() {
+    tessaly::TSYScreenManager::GetInstance().AddScreen(engine::MakeRef<Screen>());
+}
+
 // Starts the sign-in anew, as a Facebook player.
 void SignInWithFacebook();
 
 void PlayClick();
+// Releases a silent button, and clicks if that makes it act: for buttons that click as they act, not as they are
+// pressed.
+bool Clicked(PushButton& button, int x, int y);
 // Sets every volume to full or to silence, by the player's saved option.
 void ApplySoundOption();
 

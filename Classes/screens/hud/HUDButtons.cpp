@@ -10,19 +10,11 @@
 #include "screens/ScreenActions.h"
 #include "screens/WorldSelectionScreen.h"
 #include "screens/hud/HUD.h"
+#include "screens/overlays/FTLScreen.h"
+#include "screens/overlays/OptionScreen.h"
 #include "screens/stats/StatsScreen.h"
 
 namespace vodezeri {
-namespace {
-
-// The HUD's buttons click as they act, not as they are pressed.
-bool Clicked(PushButton& button, int x, int y) {
-    const bool clicked = button.Release(x, y);
-    if (clicked) PlayClick();
-    return clicked;
-}
-
-}  // namespace
 
 void HUD::ChangeHomeButton(HOME_STATE state) {
     homeState_ = state;
@@ -66,13 +58,16 @@ void HUD::HandleTouchEndAtX(int x, int y) {
     if (Clicked(scratch_, x, y)) OpenScratchCard();
 }
 
-void HUD::OpenOptions() {}
+void HUD::OpenOptions() {
+    PushOverlay<OptionScreen>();
+}
 
 void HUD::OpenWeeklyTally() {
     if (!tessaly::MiscAdapter::GetInstance().IsConnectedToNetwork()) {
         QueuePopUp<ConnectionLostPopUp>();
         return;
     }
+    PushOverlay<FTLScreen>();
 }
 
 void HUD::OpenStatistics() {

@@ -14,6 +14,9 @@
 #include "popups/prompts/SunsetPopUp.h"
 #include "popups/rewards/LoginBonusPopUp.h"
 #include "popups/rewards/WelcomeBonusPopUp.h"
+#include "screens/ScreenActions.h"
+#include "screens/overlays/FTLScreen.h"
+#include "screens/overlays/RateScreen.h"
 
 namespace vodezeri {
 
@@ -69,17 +72,19 @@ void EntrySequence::Update() {
     } else if (Take(facebookLoginDue_)) {
         QueuePopUp<FBLoginPopUp>();
     } else if (Take(weeklyTallyDue_)) {
-        AwaitScreenClosed();
+        ShowAndAwait<FTLScreen>();
     } else if (Take(friendInviteDue_)) {
         // This step has nothing to show, and so ends the sequence for this visit.
     } else if (Take(rateDue_)) {
-        AwaitScreenClosed();
+        ShowAndAwait<RateScreen>();
     } else {
         canShowNext_ = true;
     }
 }
 
-void EntrySequence::AwaitScreenClosed() {
+template <typename Overlay>
+void EntrySequence::ShowAndAwait() {
+    PushOverlay<Overlay>();
     Notifications().addObserver(this, &EntrySequence::SetCanShowScreens, notification::kScreenClosed);
 }
 

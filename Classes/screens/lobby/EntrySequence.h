@@ -20,7 +20,9 @@ public:
 
 private:
     void OfferEntryBonus();
-    void AwaitScreenClosed();
+    // Pushes the overlay, and goes on when it has closed.
+    template <typename Overlay>
+    void ShowAndAwait();
 
     bool entryBonusDone_ = false;
     bool canShowNext_ = true;
