@@ -164,23 +164,24 @@ TEST(Journey, AFacebookProfileTakesOverTheGuestsProgressAndWithoutOneTheGuestPla
 TEST(Journey, AnHourInTheBackgroundKeepsThePlaceAndASecondMoreStartsOver) {
     Player player;
     EnterLobby(player);
-    ChooseTeam(player, "zel");
-    TapHome(player);
-    player.RunUntilScreen<LobbyScreen>();
-    DismissGreetings(player);
+    const auto count = [&player](const char* method) { return player.Network().Requests(method).size(); };
+    const std::size_t bonusTimes = count("User.requestBonusTime");
+    const std::size_t signIns = count("User.getGameId");
 
     player.GoToBackground();
     player.ReturnToForeground(3600s);
     EXPECT_TRUE(Player::TopScreen<LobbyScreen>());
     EXPECT_FALSE(Player::IsChangingScreen());
+    player.RunUntil("the hourly bonus", [] { return UserData::GetInstance().IsHourlyBonusTimeKnown(); });
+    EXPECT_EQ(count("User.requestBonusTime"), bonusTimes + 1) << "the bonus times are asked again";
     player.Step(2);
     player.Screenshot("journey-back-after-an-hour");
-    player.RunUntil("the hourly bonus", [] { return UserData::GetInstance().IsHourlyBonusTimeKnown(); });
 
     player.GoToBackground();
     player.ReturnToForeground(3601s);
     player.RunUntilScreen<SplashScreen>();
     player.RunUntilScreen<LobbyScreen>();
+    EXPECT_EQ(count("User.getGameId"), signIns + 1);
     DismissGreetings(player);
     ExpectCoins(player, kWelcome);
 }
