@@ -71,7 +71,8 @@ void LoadingScreen::LoadSupportLabels() {
     auto& question = supportLabels_.Add<TSYTTFLabel>("Aachen BT", 12, engine::HorizontalAlignment::Left);
     question.setText("Having trouble?");
     question.SetDimensions({120, 25});
-    question.SetPosition(link.GetX() - 90, link.GetY());
+    // 90 units would let the question run into the link in this lettering; 96 leaves a space between them.
+    question.SetPosition(link.GetX() - 96, link.GetY());
 }
 
 void LoadingScreen::UnloadContent() {

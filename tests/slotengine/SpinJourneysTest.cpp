@@ -201,6 +201,23 @@ TEST_F(SpinJourney, ABigWinThatIsAlsoALevelUpKeepsBothAboveTwoToThe31) {
     ExpectGain(-2 * kBet + kBigWin + kLevelReward);
 }
 
+TEST_F(SpinJourney, ANewBetThatComesWithABigWinIsAnnouncedOnlyOnceTheWinIsCollected) {
+    xp_ = kLevelEnd - 1;
+    player_.Content().EditContent("tables/betamount.json",
+                                  [](Json::Value& bets) { bets[1]["unlockLevel"] = kLevelEnd / 1000 + 1; });
+    Open({kBigWinGrid});
+    Spin(player_, kBigWinGrid);
+    RunUntilPopUp(player_, PopUpId::WinAnimation);
+    player_.Step(90);
+    EXPECT_EQ(tessaly::PopUpManager::GetInstance().count(), 1) << "the news waits behind no popup";
+
+    player_.Tap({160, 60});  // collect
+    RunUntilPopUp(player_, PopUpId::MultipleUnlocked);
+    player_.PressBack();
+    RunUntilMachineIdle(player_);
+    ExpectGain(-kBet + kBigWin + kLevelReward);
+}
+
 TEST_F(SpinJourney, ABigWinThatBringsFreeSpinsIsCreditedAtOnceAndNotCelebratedLater) {
     constexpr char kGrid[] = "F4F43 22265 7878F";
     Open({kGrid, kLosingGrid});

@@ -109,7 +109,11 @@ Point PlaceOfMachine(const std::string& machineId) {
 
 void OpenMachine(Player& player, const std::string& machineId) {
     if (Player::TopScreen<LobbyScreen>()) ChooseTeam(player, machineId.substr(0, machineId.find('_')));
-    player.Tap(PlaceOfMachine(machineId));
+    OpenMachineAt(player, PlaceOfMachine(machineId));
+}
+
+void OpenMachineAt(Player& player, Point icon) {
+    player.Tap(icon);
     if (FrontPopUpId() == PopUpId::MachineDownloading) AwaitDownloadAndPlay(player);
     player.RunUntilScreen<GamePlayScreen>();
 }

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "DataManagers/GameUtil.h"
+#include "TSYEngine/Application/EngineUtils.h"
+#include "screens/GamePlayScreen.h"
+#include "screens/WorldSelectionScreen.h"
+#include "tests/player/steps/LobbySteps.h"
+
+namespace vodezeri {
+namespace {
+
+using namespace support;
+
+constexpr engine::Point kRightArrow{447, 160};
+constexpr engine::Point kLeftArrow{34, 160};
+
+float CameraX() {
+    return tessaly::EngineUtils::GetInstance().getCameraX();
+}
+
+// The window's size sets the resolution factor; a page is 480 layout units whatever it is.
+class WorldPages : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(WorldPages, TurnByAWholePageOpenTheFourthMachineAndLeaveTheCameraAtRest) {
+    Player player({.window = {GetParam().first, GetParam().second}});
+    // A fourth machine for the zel team, on a page of its own.
+    player.Content().EditCatalogue("dorv_slots_3", [](Json::Value& machine) { machine["petType"] = "zel"; });
+    player.PrepareRecord({{"xp", 10'000}, {"level", 10}});
+    EnterLobby(player);
+    ChooseTeam(player, "zel");
+
+    player.Tap(kLeftArrow);
+    player.Step(30);
+    EXPECT_EQ(CameraX(), 0) << "no page lies left of the first";
+    player.Tap(kRightArrow);
+    player.Tap(kRightArrow);  // while the camera slides
+    player.Step(30);
+    EXPECT_EQ(CameraX(), 480);
+    player.Screenshot("worlds-second-page");
+    player.Tap(kRightArrow);
+    player.Step(30);
+    EXPECT_EQ(CameraX(), 480) << "no page lies right of the last";
+
+    OpenMachineAt(player, PlaceOfMachine("zel_slots_1"));
+    EXPECT_EQ(GameUtil::GetInstance().GetMachineID(), "dorv_slots_3");
+    EXPECT_EQ(CameraX(), 0);
+
+    player.PressBack();
+    player.RunUntilScreen<WorldSelectionScreen>();
+    EXPECT_EQ(CameraX(), 480) << "the page left last";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WorldPages, testing::Values(std::pair{1136, 640}, std::pair{480, 320}),
+                         [](const auto& window) { return std::to_string(window.param.first); });
+
+}  // namespace
+}  // namespace vodezeri
