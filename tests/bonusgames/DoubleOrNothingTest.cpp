@@ -58,11 +58,13 @@ TEST_F(DoubleOrNothing, ThreeRightSuitsTurnTheStakeIntoSixtyFourTimesAndCashOutP
     player_.Press(hearts);
     DealNext(CardType::Hearts);
     player_.Release(hearts);
+    player_.Tap(PlaceOfGuess(DoNGuess::Clubs));  // ignored while the card turns
     player_.RunUntil("half a turn", [&game] { return game.GetCard().GetTurn() >= 80; });
     player_.Screenshot("double-or-nothing-flip");
     EXPECT_FALSE(OnTheCard().IsNear(faceDown, 40)) << "the card stands on its edge";
     player_.RunUntil("the card judged", [&game] { return game.GetResult() != DoNResult::None; });
     EXPECT_EQ(game.GetResult(), DoNResult::SuitRight);
+    EXPECT_EQ(game.GetDraws(), 1);
     EXPECT_FALSE(OnTheCard().IsNear(faceDown, 40)) << "the back is hidden once the card is turned";
 
     EXPECT_EQ(GuessCard(player_, DoNGuess::Spades, CardType::Spades), DoNResult::SuitRight);
