@@ -28,18 +28,18 @@ WindowSize ParseSize(const std::string& text) {
         const bool largeEnough = size.width >= kSmallest.width && size.height >= kSmallest.height;
         if (largeEnough && std::max(size.width, size.height) <= kLargestSide) return size;
     }
-    throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, from 480x320 to 8192x8192");
+    throw CLI::ValidationError("expected WIDTHxHEIGHT, from 480x320 to 8192x8192");
 }
 
 std::string ParseServerUrl(const std::string& text) {
     std::smatch match;
     if (std::regex_match(text, match, std::regex(R"((https?://[^/\s]\S*?)/*)"))) return match[1];
-    throw CLI::ValidationError("--server", "expected an address such as http://127.0.0.1:8080");
+    throw CLI::ValidationError("expected an address such as http://127.0.0.1:8080");
 }
 
 std::pair<std::string, std::string> ParseSetting(const std::string& text) {
     const std::size_t equals = text.find('=');
-    if (equals == std::string::npos) throw CLI::ValidationError("--setting", "expected NAME=VALUE");
+    if (equals == std::string::npos) throw CLI::ValidationError("expected NAME=VALUE");
     return {text.substr(0, equals), text.substr(equals + 1)};
 }
 

@@ -193,6 +193,19 @@ TEST_F(Sprites, GlideToTheirTargetUnlessSomebodyGoes) {
     EXPECT_FALSE(TSYTweener::IsTweenerActive());
 }
 
+TEST_F(Sprites, GlideBackWhereTheirDragBegan) {
+    Sprite dragged("art/plain", {50, 50});
+    Sprite other("art/plain", {0, 0});
+    dragged.StartDrag();
+    dragged.SetCenter(150, 50);
+    other.StopDrag();  // only the dragged object goes back
+    EXPECT_FALSE(TSYTweener::IsTweenerActive());
+    dragged.StopDrag();
+    stage_.Step(66);  // a tenth of the way in each frame
+    EXPECT_EQ(dragged.GetCenter(), (engine::Point{50, 50}));
+    EXPECT_FALSE(TSYTweener::IsTweenerActive());
+}
+
 TEST(Textures, StayUntilACleanUpFindsThemUnused) {
     const Stage stage;
     TextureLease first("one");

@@ -21,10 +21,11 @@ TEST(Launcher, ExplainsBadInputInOneLine) {
     const std::pair<Words, const char*> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--size"}, "--size"},
-        {{"--size", "800"}, "WIDTHxHEIGHT"},
+        {{"--size", "800"}, "pawfall: --size: expected WIDTHxHEIGHT"},
         {{"--size", "0x600"}, "WIDTHxHEIGHT"},
-        {{"--server", "ftp://example.com"}, "--server"},
+        {{"--server", "ftp://example.com"}, "pawfall: --server: expected an address"},
         {{"--facebook-profile", "/no/such/file"}, "/no/such/file"},
+        {{"--setting", "colour"}, "pawfall: --setting: expected NAME=VALUE"},
         {{"--setting", "colour=red"}, "no setting named colour"},
         {{"--data-dir", "/dev/null/game"}, "cannot write in the data folder /dev/null/game"},
     };

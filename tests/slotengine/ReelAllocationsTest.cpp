@@ -1,30 +1,8 @@
-// Counts by replacing operator new, which AddressSanitizer needs for itself.
-#ifndef __SANITIZE_ADDRESS__
+#include "tests/allocations/AllocationCounter.h"
 
-#include <cstdlib>
-#include <new>
+#ifdef PAWFALL_COUNTS_ALLOCATIONS
 
 #include "tests/slotengine/MachineTest.h"
-
-namespace {
-
-thread_local int allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
 
 namespace quorvel {
 namespace {
@@ -33,17 +11,17 @@ using ReelAllocations = MachineTest;
 
 TEST_F(ReelAllocations, NoneWhileTheReelsTurnOrAWinIsShown) {
     const auto countOver = [](int frames) {
-        const int before = allocations;
+        const int before = support::AllocationsOnThisThread();
         for (int frame = 0; frame < frames; ++frame) {
             Machine().Update(0);
             Machine().Draw();
         }
-        return allocations - before;
+        return support::AllocationsOnThisThread() - before;
     };
     Open({kWinningGrid});
-    const int beforeSpin = allocations;
+    const int beforeSpin = support::AllocationsOnThisThread();
     StartSpin(player_, kWinningGrid);
-    ASSERT_GT(allocations, beforeSpin) << "the counter is not in effect";
+    ASSERT_GT(support::AllocationsOnThisThread(), beforeSpin) << "the counter is not in effect";
     EXPECT_EQ(countOver(60), 0);
 
     FinishSpin(player_, kWinningGrid);

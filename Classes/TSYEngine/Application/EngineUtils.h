@@ -6,9 +6,11 @@
 
 #include "TSYEngine/Screens/TSYScreenManager.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 
 namespace tessaly {
 
+class TSYBasicObject;
 class TSYGameLayer;
 
 // The process-wide record of the device's metrics, the camera and the launch function, and the home of the screen
@@ -85,6 +87,9 @@ public:
     int screenHeight = 0;
     int layoutWidth = 0;  // the space in which screens place things
     int layoutHeight = 0;
+    // The object that is being dragged, and its centre when the drag began.
+    engine::WeakRef<TSYBasicObject> draggedObject;
+    engine::Point dragStart;
 
 private:
     EngineUtils() = default;

@@ -69,6 +69,8 @@ public:
     void SetColor(engine::Color color) { glyph_.SetColor(color.red, color.green, color.blue, color.alpha); }
     // Scales each glyph in its place; the pen advances as before.
     void SetGlyphScale(float scale) { glyph_.SetScalingFactor(scale); }
+    // For text that moves with the camera (see TSYBasicObject::SetObjectLayer).
+    void SetObjectLayer(float layer) { glyph_.SetObjectLayer(layer); }
 
     // The last letter stands in for one that the font lacks. None when it has no letters.
     const TSYFontLetter* GetLetterForIndex(unsigned char code) const;

@@ -4,6 +4,7 @@
 
 #include "TSYEngine/Application/EngineUtils.h"
 #include "TSYEngine/Geometry/TSYUtils.h"
+#include "TSYEngine/Tweens/TSYTweener.h"
 
 namespace tessaly {
 
@@ -131,6 +132,20 @@ void TSYBasicObject::CutTo(const TSYRectangle& window) {
     drawRect_.width = std::max(0.0f, drawRect_.width - cutLeft - cutRight);
     drawRect_.height = std::max(0.0f, drawRect_.height - cutBottom - cutTop);
     drawOffset_ = drawOffset_ + engine::Point{cutLeft, cutBottom};
+}
+
+void TSYBasicObject::StartDrag() {
+    EngineUtils& utils = EngineUtils::GetInstance();
+    utils.draggedObject = this;
+    utils.dragStart = GetCenter();
+}
+
+void TSYBasicObject::StopDrag() {
+    constexpr int kReturnDivisor = 10;  // a tenth of the way back in each frame
+    EngineUtils& utils = EngineUtils::GetInstance();
+    if (utils.draggedObject.get() != this) return;
+    utils.draggedObject = {};
+    TSYTweener::AddTween(*this, utils.dragStart.x, utils.dragStart.y, kReturnDivisor);
 }
 
 }  // namespace tessaly

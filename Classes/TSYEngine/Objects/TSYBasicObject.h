@@ -150,6 +150,10 @@ public:
     void ResumeMotionTween() { motion_.paused = false; }
     void ApplyMotionTween();
 
+    // Drag support, which no screen of the game uses: StopDrag glides the object back to where StartDrag found it.
+    void StartDrag();
+    void StopDrag();
+
     virtual void Draw();
     // Both run inside the object's transform, also when it is hidden.
     virtual void PreDraw() {}

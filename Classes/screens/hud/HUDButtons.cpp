@@ -1,12 +1,16 @@
 // The HUD's buttons, and where they lead.
 
 #include "DataManagers/GameUtil.h"
+#include "DataManagers/UserData.h"
+#include "TSYEngine/Screens/TSYScreenManager.h"
+#include "bonusgames/scratch/MiniGame_ScratchGame.h"
 #include "platform/bridges/MiscAdapter.h"
 #include "popups/prompts/ConnectionLostPopUp.h"
 #include "screens/LobbyScreen.h"
 #include "screens/ScreenActions.h"
 #include "screens/WorldSelectionScreen.h"
 #include "screens/hud/HUD.h"
+#include "screens/stats/StatsScreen.h"
 
 namespace vodezeri {
 namespace {
@@ -71,8 +75,12 @@ void HUD::OpenWeeklyTally() {
     }
 }
 
-void HUD::OpenStatistics() {}
+void HUD::OpenStatistics() {
+    engine::MakeRef<StatsScreen>()->ShowStats(UserData::GetInstance().GetUserIndex());
+}
 
-void HUD::OpenScratchCard() const {}
+void HUD::OpenScratchCard() const {
+    tessaly::TSYScreenManager::GetInstance().AddScreen(engine::MakeRef<MiniGame_ScratchGame>(scratchAvailable_));
+}
 
 }  // namespace vodezeri

@@ -7,6 +7,7 @@
 #include "platform/bridges/MiscAdapter.h"
 #include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "screens/hud/HUD.h"
+#include "screens/paytable/PayTableScreen.h"
 #include "slotengine/data/MachineFiles.h"
 #include "slotengine/data/PWFSlotMachineDataManager.h"
 #include "slotengine/data/SymbolDefinition.h"
@@ -150,6 +151,7 @@ void PWFGenericSlotMachine::CallAchievementPopUp(const std::string& achievement)
 
 void PWFGenericSlotMachine::PayTableButtonAction() {
     if (!AcceptsBetChanges()) return;
+    tessaly::TSYScreenManager::GetInstance().AddScreen(engine::MakeRef<vodezeri::PayTableScreen>());
 }
 
 void PWFGenericSlotMachine::LockButtons() {

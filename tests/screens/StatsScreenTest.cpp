@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "DataManagers/UserData.h"
+#include "screens/GamePlayScreen.h"
+#include "screens/LobbyScreen.h"
+#include "screens/stats/StatsScreen.h"
+#include "tests/player/steps/LobbySteps.h"
+#include "tests/player/steps/MachineSteps.h"
+#include "tests/player/steps/StatsSteps.h"
+
+namespace vodezeri {
+namespace {
+
+using namespace support;
+
+// A guest with a few statistics and two achievements: the first and the fifth.
+class Statistics : public testing::Test {
+protected:
+    Statistics() {
+        player_.PrepareRecord({{"coins", 10'000},
+                               {"xp", 9'500},
+                               {"totalSpin", 321},
+                               {"maxWin", 123'456},
+                               {"totalBonus", 7},
+                               {"totalFreespin", 12}},
+                              {{"achievements_", R"({"a_1": 1, "a_5": 1})"}, {"firstName", "Mia"}});
+    }
+    static StatsScreen& Screen() { return *Player::TopScreen<StatsScreen>(); }
+
+    Player player_;
+};
+
+TEST_F(Statistics, TheAchievementsSettleRowByRowAndTheLobbyPlaysOnAfterwards) {
+    EnterLobby(player_);
+    OpenStatistics(player_);
+    EXPECT_EQ(Screen().GetSelectedTab(), StatScreenTab::Statistics);
+    player_.Screenshot("stats-own");
+
+    ShowAchievements(player_);
+    ASSERT_EQ(Screen().GetSelectedTab(), StatScreenTab::Achievements);
+    for (int achievement = 0; achievement < StatsScreen::kAchievements; ++achievement) {
+        EXPECT_EQ(Screen().IsGreyed(achievement), achievement != 0 && achievement != 4) << achievement;
+    }
+    player_.Screenshot("stats-achievements");
+
+    // Up by a row and a half, on to the next row; past the end and back; down by less than a row, to the row above.
+    const struct {
+        int drag;
+        int offset;
+    } drags[] = {{200, -280}, {-100, -140}, {800, StatsScreen::kBottomLimit}, {-60, -420}, {-1000, 0}};
+    for (const auto& [drag, offset] : drags) {
+        DragAchievements(player_, drag);
+        EXPECT_EQ(Screen().GetOffset(), offset) << "after a drag of " << drag;
+        if (offset == -280) player_.Screenshot("stats-achievements-third-row");
+        if (offset == StatsScreen::kBottomLimit) player_.Screenshot("stats-achievements-last-row");
+    }
+
+    player_.Tap(PlaceOf("statscreen/coll"));
+    EXPECT_EQ(Screen().GetSelectedTab(), StatScreenTab::Achievements) << "no touch selects the collectibles";
+    player_.Tap(PlaceOf("statscreen/tab_stats"));
+    EXPECT_EQ(Screen().GetSelectedTab(), StatScreenTab::Statistics);
+
+    CloseStatistics(player_);
+    ASSERT_TRUE(Player::TopScreen<LobbyScreen>());
+    OpenMachine(player_, "zel_slots_1");
+}
+
+TEST_F(Statistics, BackLeavesThemOverTheMachineThatPlaysOn) {
+    EnterLobby(player_);
+    OpenMachine(player_, "zel_slots_2");
+    OpenStatistics(player_);
+    player_.PressBack();
+    player_.RunUntil("the statistics to close", [] { return !Player::TopScreen<StatsScreen>(); });
+    ASSERT_TRUE(Player::TopScreen<GamePlayScreen>());
+
+    TapMachineButton(player_, "Spin Button");
+    player_.RunUntil("the spin", [] { return UserData::GetInstance().GetTotalSpins() == 322; });
+    RunUntilMachineIdle(player_);
+    EXPECT_EQ(player_.Coins(), player_.CoinsOnServer());
+}
+
+}  // namespace
+}  // namespace vodezeri
