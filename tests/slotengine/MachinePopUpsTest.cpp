@@ -127,7 +127,7 @@ TEST_F(MachinePopUps, AWinThatIsStakedIsNotCreditedAsWell) {
     player_.Tap({320, 60});  // double
     EXPECT_EQ(QueuedPopUps(), 0);
     ForceOut();
-    ExpectGain(-kBet);
+    ExpectGain(-kBet + kBigWin);  // paid once, by the card game that was taken away
 }
 
 TEST_F(MachinePopUps, ALateAnswerDoesNotCutASpinShort) {

@@ -6,6 +6,7 @@
 #include "DataManagers/UserData.h"
 #include "TSYEngine/Notifications/TSYNotificationCenter.h"
 #include "TSYEngine/Screens/TSYScreenManager.h"
+#include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
 #include "platform/analytics/QuorvelAnalyticsManager.h"
 #include "platform/bridges/QVFacebookAdapter.h"
 #include "popups/WinAnimationPopUp.h"
@@ -108,8 +109,14 @@ void PWFGenericSlotMachine::WaitForCelebration(bool isQueued) {
     if (!isQueued) SettleCelebration();
 }
 
-// The card game clears the big win's flags when it closes.
+// The held win becomes the card game's stake, and the card game credits what comes of it and clears the big win's
+// flags when it closes. A full screen stack pays the win as if it had been collected.
 void PWFGenericSlotMachine::StartDoubleOrNothing() {
+    const auto cardGame = engine::MakeRef<DoubleOrNothingScreen>(wallet_.Held());
+    if (!TSYScreenManager::GetInstance().AddScreen(cardGame)) {
+        GameUtil::GetInstance().doubleOrNothingOpen = false;
+        return SettleCelebration();
+    }
     wallet_.Stake();
     EndCelebration();
     UnlockButtons();
@@ -117,8 +124,6 @@ void PWFGenericSlotMachine::StartDoubleOrNothing() {
 }
 
 void PWFGenericSlotMachine::SkipDoubleOrNothing() {
-    // Both buttons were pressed within one frame, and the card game has the win.
-    if (GameUtil::GetInstance().doubleOrNothingOpen) return StartDoubleOrNothing();
     if (FrontPopUpId() == PopUpId::WinAnimation) PopUpManager::GetInstance().removePopUp();
     SettleCelebration();
 }

@@ -34,6 +34,8 @@ inline constexpr char kGotFBAppUserID[] = "FBAppUserIDRecievedNotification";
 inline constexpr char kScreenClosed[] = "SCREEN_CLOSED_NOTIFICATION";
 inline constexpr char kStartDoubleOrNothing[] = "StartDoubleOrNothingGame";
 inline constexpr char kSkipDoubleOrNothing[] = "SkipDoubleOrNothingGame";
+// The card game's card has turned face up.
+inline constexpr char kCardRevealed[] = "notifCardRevealed";
 inline constexpr char kMachineReady[] = "CallBackFromButton";
 inline constexpr char kMachineDownloadInterrupted[] = "MachineDownloadInterrupted";
 

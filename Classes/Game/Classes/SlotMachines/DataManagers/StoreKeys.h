@@ -33,6 +33,8 @@ inline constexpr IntKey kLogSessionCount{"logSessionCount", 0};
 inline constexpr IntKey kLobbySessionCount{"lobbySessionCount", 0};
 inline constexpr IntKey kRateSessionCount{"rateSessionCount", 0};
 inline constexpr IntKey kShareBigWinInBackground{"shareBigWinInBackground", -1};
+// The card game's pot after its last guess, or what that guess lost.
+inline constexpr IntKey kDoNLastCoinBalance{"DoNLastCoinBalance", 0};
 
 inline constexpr TextKey kUniqueGameID{"uniqueGameID", kEmpty};
 inline constexpr TextKey kOldGuestID{"oldGuestID", kEmpty};
