@@ -31,9 +31,16 @@ void PickGameTest::OpenPickGame(const std::string& machineId) {
 
 void PickGameTest::ContinueAndPlayOn(Coins total) {
     TapResultContinue(player_);
+    PlayOn(total);
+}
+
+void PickGameTest::PlayOn(Coins total) {
     player_.RunUntilScreen<vodezeri::GamePlayScreen>();
     RunUntilMachineIdle(player_);
     ExpectGain(total - kBet);
+    // The machine hears of its popups again.
+    EXPECT_EQ(tessaly::PopUpManager::GetInstance().getDelegator().get(),
+              static_cast<tessaly::PopUpDelegator*>(&Machine()));
     Spin(player_, kLosingGrid);
     RunUntilMachineIdle(player_);
     ExpectGain(total - 2 * kBet);

@@ -20,6 +20,8 @@ protected:
     void OpenPickGame(const std::string& machineId);
     // Continue on the result, and back at the machine, which plays on.
     void ContinueAndPlayOn(Coins total);
+    // Once the game has closed.
+    void PlayOn(Coins total);
 };
 
 }  // namespace quorvel
