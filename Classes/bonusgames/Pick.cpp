@@ -26,7 +26,22 @@ Pick::Pick() : blueFont_("blue_toonish_18"), goldFont_("toonish_18") {
 void Pick::ResetPayout() {
     winState_ = 0;
     winAmount_ = 0;
+    pressed_ = false;
     leadSoundPending_ = true;
+}
+
+void Pick::HandleTouchAtX(int x, int y) {
+    if (CanBePressed() && Touches(x, y)) pressed_ = true;
+}
+
+void Pick::HandleTouchMoveAtX(int x, int y) {
+    if (!Touches(x, y)) pressed_ = false;
+}
+
+bool Pick::HandleTouchEndAtX(int x, int y) {
+    if (!std::exchange(pressed_, false) || !Touches(x, y)) return false;
+    Open();
+    return true;
 }
 
 void Pick::DrawAmount(engine::Point centre, bool gold) {

@@ -23,15 +23,21 @@ public:
 
     // The middle of where a finger picks it.
     virtual engine::Point GetTouchCentre() const = 0;
-    virtual void HandleTouchAtX(int x, int y) = 0;
-    virtual void HandleTouchMoveAtX(int x, int y) = 0;
-    // True when this release picked it.
-    virtual bool HandleTouchEndAtX(int x, int y) = 0;
+    // A touch that begins inside presses it, and one that slides out lets go of it.
+    void HandleTouchAtX(int x, int y);
+    void HandleTouchMoveAtX(int x, int y);
+    // True when this release picked it: it was pressed and the touch ended inside.
+    bool HandleTouchEndAtX(int x, int y);
 
 protected:
     Pick();
 
-    // Clears the payout and lets the lead sound play again.
+    virtual bool Touches(int x, int y) const = 0;
+    virtual bool CanBePressed() const { return true; }
+    // The release picked it.
+    virtual void Open() = 0;
+
+    // Clears the payout and the press, and lets the lead sound play again.
     void ResetPayout();
     // The amount as "%d", centred on the point: gold for the pick that was made, else blue.
     void DrawAmount(engine::Point centre, bool gold);
@@ -45,6 +51,7 @@ private:
     tessaly::TSYFontManager goldFont_;
     int winState_ = 0;
     Coins winAmount_ = 0;
+    bool pressed_ = false;
     bool leadSoundPending_ = true;
 };
 

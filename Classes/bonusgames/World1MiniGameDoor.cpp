@@ -46,7 +46,7 @@ World1MiniGameDoor::World1MiniGameDoor(engine::Point centre, std::string pet)
 
 void World1MiniGameDoor::ResetDoor() {
     ResetPayout();
-    pressed_ = chosen_ = revealed_ = curtainOpenComplete_ = coinWaitRunning_ = coinWaitComplete_ = false;
+    chosen_ = revealed_ = curtainOpenComplete_ = coinWaitRunning_ = coinWaitComplete_ = false;
     coinCount_ = sparkleCount_ = 0;
     PlaceCurtains();
     coin_.SetPosition(frame_.GetX() + kCoinInset, frame_.GetY() + kCoinInset);
@@ -107,19 +107,9 @@ void World1MiniGameDoor::Draw() {
     if (revealed_ && HoldsPrize()) coin_.Draw();
 }
 
-void World1MiniGameDoor::HandleTouchAtX(int x, int y) {
-    if (frame_.ContainsPoint(x, y)) pressed_ = true;
-}
-
-void World1MiniGameDoor::HandleTouchMoveAtX(int x, int y) {
-    if (!frame_.ContainsPoint(x, y)) pressed_ = false;
-}
-
-bool World1MiniGameDoor::HandleTouchEndAtX(int x, int y) {
-    if (!std::exchange(pressed_, false) || !frame_.ContainsPoint(x, y)) return false;
+void World1MiniGameDoor::Open() {
     revealed_ = true;
     engine::AudioEngine::GetInstance().PlayEffect("Curtain.wav");
-    return true;
 }
 
 }  // namespace vodezeri

@@ -29,9 +29,10 @@ public:
     void Update();
     void Draw();
     engine::Point GetTouchCentre() const override { return frame_.GetCenter(); }
-    void HandleTouchAtX(int x, int y) override;
-    void HandleTouchMoveAtX(int x, int y) override;
-    bool HandleTouchEndAtX(int x, int y) override;
+
+protected:
+    bool Touches(int x, int y) const override { return frame_.ContainsPoint(x, y); }
+    void Open() override;
 
 private:
     using Sprite = tessaly::TSYBasicObject;
@@ -49,7 +50,6 @@ private:
     Sprite sparkle_;
     std::string pet_;
     engine::Point centre_;
-    bool pressed_ = false;
     bool chosen_ = false;
     bool revealed_ = false;
     bool curtainOpenComplete_ = false;

@@ -1,9 +1,5 @@
 #include "bonusgames/World2MiniGame.h"
 
-#include "DataManagers/GameUtil.h"
-#include "TSYEngine/Application/EngineUtils.h"
-#include "screens/hud/HUD.h"
-
 namespace vodezeri {
 
 namespace {
@@ -13,28 +9,24 @@ constexpr int kBackRow = 3;  // pools 0 to 2
 constexpr float kBackRowScale = 0.8f;
 constexpr int kFloatPool = 3;  // where the float rests in the first round
 constexpr char kFirstMessage[] = "select a pool!";
-constexpr float kSlideSpeed = 5.0f;
-constexpr int kSlideEnd = 384;
-constexpr int kSecondPondOffset = 377;
-constexpr int kPauseFrames = 59;
 constexpr float kCharacterSpeed = 0.1f;
 constexpr float kMoodSpeed = 0.2f;
 constexpr engine::Point kMessageCentre{240, 140};
 constexpr engine::Point kTotalCentre{295, 270};
-// Where the pond shows while it slides: between the reeds at the sides.
-constexpr float kClipX = 45;
-constexpr float kClipWidth = 420;
 
 }  // namespace
 
 World2MiniGame::World2MiniGame(int betPerLine)
-    : PickGame(betPerLine, {.sheet = "world2minigame",
-                            .font = "toonish_12",
-                            .firstMessage = kFirstMessage,
-                            .rightPicture = "world2minigame/right",
-                            .wrongPicture = "world2minigame/wrong",
-                            .tutorialText = "click on a pool to fish out your winnings! boots are no good though!",
-                            .slides = true}) {}
+    : SlidingPickGame(betPerLine,
+                      {.sheet = "world2minigame",
+                       .font = "toonish_12",
+                       .firstMessage = kFirstMessage,
+                       .rightPicture = "world2minigame/right",
+                       .wrongPicture = "world2minigame/wrong",
+                       .tutorialText = "click on a pool to fish out your winnings! boots are no good though!",
+                       .slides = true},
+                      {.speed = 5, .end = 385, .secondOffset = 377, .clipX = 45, .clipWidth = 420, .pauseFrames = 60}) {
+}
 
 void World2MiniGame::BuildScene() {
     thirdBackground_ = Sprite(Frame("bg3"), tessaly::kLayoutCentre);
@@ -48,7 +40,6 @@ void World2MiniGame::BuildScene() {
         pools_[i] = engine::MakeRef<World2MiniGamePool>(kPoolCentres[i]);
         if (i < kBackRow) pools_[i]->SetScale(kBackRowScale);
     }
-    for (auto& pool : pools_) pool->ResetPool();
     SetUpRound();
     pools_[kFloatPool]->setSelected(true);
 }
@@ -60,74 +51,45 @@ void World2MiniGame::ReleaseScene() {
     }
 }
 
-void World2MiniGame::Update(std::int64_t /*time*/) {
-    if (sliding_) Slide();
-    if (IsRunning()) {
-        if (!revealed_) WatchPools();
-        if (revealed_ && !sliding_) Pause();
-    }
-    FinishUpdate();
-}
-
-void World2MiniGame::Slide() {
-    const float factor = tessaly::EngineUtils::GetInstance().getResolutionHandler();
-    slideOffset_ = static_cast<int>(static_cast<float>(slideOffset_) + factor * kSlideSpeed);
-    if (slideOffset_ > kSlideEnd) {
-        sliding_ = false;
-        tessaly::EngineUtils::GetInstance().setCameraX(0);
+void World2MiniGame::WatchPicks() {
+    for (int i = 0; i < kPicks; ++i) {
+        pools_[i]->Update();
+        if (pools_[i]->getFishingComplete()) WatchPool(i);
     }
 }
 
-void World2MiniGame::WatchPools() {
-    for (auto& pool : pools_) {
-        pool->Update();
-        if (!revealed_ && pool->getFishingComplete()) WatchPool(*pool);
-    }
-}
-
-void World2MiniGame::WatchPool(World2MiniGamePool& pool) {
+void World2MiniGame::WatchPool(int index) {
+    World2MiniGamePool& pool = *pools_[index];
     const bool empty = pool.GetWinState() == 0;
     if (empty) {
         EndWithEmptyPick();
-    } else if (!std::exchange(counted_, true)) {
-        AddToTotal(pool.getWinAmount());
+    } else {
+        CountOnce(pool.getWinAmount());
     }
     if (!pool.getAnimComplete()) return;
-    React(empty ? "sad" : "happy");
+    PlayMood(empty ? "sad" : "happy");
     pool.setAnimComplete(false);
     if (empty) {
-        int made = 0;
-        while (pools_[made].get() != &pool) ++made;
-        pools_[FirstHighestPick(made)]->setShowCoin(true);
+        pools_[FirstHighestPick(index)]->setShowCoin(true);
     } else {
         for (auto& other : pools_) other->setShowCoin(other.get() != &pool);
     }
-    revealed_ = true;
+    StartReveal();
 }
 
-void World2MiniGame::React(const char* mood) {
+void World2MiniGame::PlayMood(const char* mood) {
     character_.PlayAnimationWithName(PetFrame(mood), kMoodSpeed, 0);
 }
 
-void World2MiniGame::Pause() {
-    if (++pauseCounter_ <= kPauseFrames) return;
-    if (IsGameOver()) return ShowPopUp();
-    sliding_ = true;
-    if (Round() < kPickRounds - 1) {
-        NextRound();
-        ResetScreen();
-    } else {
-        ShowPopUp();
-    }
-    for (auto& pool : pools_) {
-        pool->setSelected(false);
-        pool->setShowCoin(false);
-    }
+// The float takes the bait where the pick is made.
+void World2MiniGame::OnPicked(int pick) {
+    pools_[kFloatPool]->setSelected(false);
+    pools_[pick]->setSelected(true);
 }
 
+// The caller hides the float again, so it rests in a pool in the first round only.
 void World2MiniGame::ResetScreen() {
-    picked_ = counted_ = revealed_ = false;
-    pauseCounter_ = slideOffset_ = 0;
+    SlidingPickGame::ResetScreen();
     SetMessage(kFirstMessage);
     for (auto& pool : pools_) pool->ResetPool();
     pools_[kFloatPool]->setSelected(true);
@@ -135,53 +97,24 @@ void World2MiniGame::ResetScreen() {
     character_.PlayAnimationWithName(PetFrame("normal"), kCharacterSpeed);
 }
 
-void World2MiniGame::Draw() {
-    if (sliding_) {
-        auto& utils = tessaly::EngineUtils::GetInstance();
-        GameUtil::EnableClippingInRect(kClipX, 0, kClipWidth, 320);
-        utils.setCameraX(static_cast<float>(slideOffset_));
-        DrawPond();
-        utils.setCameraX(static_cast<float>(slideOffset_ - kSecondPondOffset));
-        DrawPond();
-        utils.setCameraX(0);  // for what is drawn after the pond
-        GameUtil::DisableClipping();
-    } else {
-        DrawPond();
+void World2MiniGame::ClearReveal() {
+    for (auto& pool : pools_) {
+        pool->setSelected(false);
+        pool->setShowCoin(false);
     }
+}
+
+void World2MiniGame::DrawScene() {
+    base_.Draw();
+    for (auto& pool : pools_) pool->Draw();
+}
+
+void World2MiniGame::DrawFront() {
     for (Sprite* sprite : {&thirdBackground_, &secondBackground_, &firstBackground_}) sprite->Draw();
     DrawMessage(kMessageCentre);
     character_.Draw();
     display_.Draw();
     DrawTotal(kTotalCentre);
-}
-
-void World2MiniGame::DrawPond() {
-    base_.Draw();
-    for (auto& pool : pools_) pool->Draw();
-}
-
-void World2MiniGame::HandleTouchAtX(int x, int y) {
-    if (sliding_) return;
-    if (!picked_) OfferTouchToPicks(x, y);
-    HUD::GetInstance().HandleTouchAtX(x, y);
-}
-
-void World2MiniGame::HandleTouchMoveAtX(int x, int y) {
-    if (sliding_) return;
-    OfferMoveToPicks(x, y);
-    HUD::GetInstance().HandleTouchMoveAtX(x, y);
-}
-
-// One release picks one pool, and only while none is picked.
-void World2MiniGame::HandleTouchEndAtX(int x, int y) {
-    if (sliding_) return;
-    if (const int pool = picked_ ? -1 : PickReleasedAt(x, y); pool >= 0) {
-        pools_[kFloatPool]->setSelected(false);
-        pools_[pool]->setSelected(true);
-        SetMessage("");
-        picked_ = true;
-    }
-    HUD::GetInstance().HandleTouchEndAtX(x, y);
 }
 
 }  // namespace vodezeri

@@ -2,42 +2,34 @@
 
 #include <array>
 
-#include "bonusgames/PickGame.h"
+#include "bonusgames/SlidingPickGame.h"
 #include "bonusgames/World2MiniGamePool.h"
 
 namespace vodezeri {
 
-// The pick game of the canada machines: five fishing pools in a pond, three at the back and two in front. Between
-// rounds the pond slides out of view and a fresh one slides in.
-class World2MiniGame : public PickGame {
+// The pick game of the canada machines: five fishing holes in a frozen lake, three at the back and two in front.
+// Between rounds the lake slides out of view and a fresh one slides in.
+class World2MiniGame : public SlidingPickGame {
 public:
     explicit World2MiniGame(int betPerLine);
 
-    void Update(std::int64_t time) override;
-    void Draw() override;
-    void HandleTouchAtX(int x, int y) override;
-    void HandleTouchMoveAtX(int x, int y) override;
-    void HandleTouchEndAtX(int x, int y) override;
     Pick& PickAt(int index) override { return *pools_.at(index); }
-    bool TakesPicks() const override { return IsRunning() && !picked_ && !sliding_; }
-
-    // The next round.
-    void ResetScreen();
-    bool IsSliding() const { return sliding_; }
+    void ResetScreen() override;
 
 protected:
     void BuildScene() override;
     void ReleaseScene() override;
+    void WatchPicks() override;
+    void OnPicked(int pick) override;
+    void ClearReveal() override;
+    void DrawScene() override;
+    void DrawFront() override;
 
 private:
     using Sprite = tessaly::TSYBasicObject;
 
-    void Slide();
-    void WatchPools();
-    void WatchPool(World2MiniGamePool& pool);
-    void Pause();
-    void DrawPond();
-    void React(const char* mood);
+    void WatchPool(int index);
+    void PlayMood(const char* mood);
 
     Sprite thirdBackground_;
     Sprite secondBackground_;
@@ -46,12 +38,6 @@ private:
     Sprite character_;
     Sprite base_;
     std::array<engine::Ref<World2MiniGamePool>, kPicks> pools_;
-    int pauseCounter_ = 0;
-    int slideOffset_ = 0;
-    bool revealed_ = false;
-    bool picked_ = false;
-    bool sliding_ = false;
-    bool counted_ = false;
 };
 
 }  // namespace vodezeri

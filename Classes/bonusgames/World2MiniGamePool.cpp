@@ -42,7 +42,7 @@ World2MiniGamePool::World2MiniGamePool(engine::Point centre) {
 
 void World2MiniGamePool::ResetPool() {
     ResetPayout();
-    pressed_ = dipping_ = fishShown_ = selected_ = fishingComplete_ = animComplete_ = showCoin_ = false;
+    dipping_ = fishShown_ = selected_ = fishingComplete_ = animComplete_ = showCoin_ = false;
     holdCounter_ = 0;
     dip_.SetAnimReverse(false);
     dip_.SetAlpha(1);
@@ -126,19 +126,9 @@ void World2MiniGamePool::DrawAmountOnRipple(bool gold) {
     DrawAmount(ripple_.GetCenter() + engine::Point{0, kAmountRise}, gold);
 }
 
-void World2MiniGamePool::HandleTouchAtX(int x, int y) {
-    if (cover_.ContainsPoint(x, y)) pressed_ = true;
-}
-
-void World2MiniGamePool::HandleTouchMoveAtX(int x, int y) {
-    if (!cover_.ContainsPoint(x, y)) pressed_ = false;
-}
-
-bool World2MiniGamePool::HandleTouchEndAtX(int x, int y) {
-    if (!std::exchange(pressed_, false) || !cover_.ContainsPoint(x, y)) return false;
+void World2MiniGamePool::Open() {
     dipping_ = true;
     dip_.UnPause();
-    return true;
 }
 
 }  // namespace vodezeri

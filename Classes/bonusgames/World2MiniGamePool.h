@@ -28,9 +28,10 @@ public:
     void Update();
     void Draw();
     engine::Point GetTouchCentre() const override { return cover_.GetCenter(); }
-    void HandleTouchAtX(int x, int y) override;
-    void HandleTouchMoveAtX(int x, int y) override;
-    bool HandleTouchEndAtX(int x, int y) override;
+
+protected:
+    bool Touches(int x, int y) const override { return cover_.ContainsPoint(x, y); }
+    void Open() override;
 
 private:
     using Sprite = tessaly::TSYBasicObject;
@@ -44,7 +45,6 @@ private:
     Sprite dip_;
     Sprite prize_;
     Sprite cover_;
-    bool pressed_ = false;
     bool dipping_ = false;
     bool fishShown_ = false;
     int holdCounter_ = 0;

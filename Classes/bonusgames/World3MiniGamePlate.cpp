@@ -28,7 +28,7 @@ World3MiniGamePlate::World3MiniGamePlate(engine::Point centre) : lid_("world3min
 
 void World3MiniGamePlate::ResetPlate(float x, float y) {
     ResetPayout();
-    chosen_ = pressed_ = opened_ = animComplete_ = showCoin_ = false;
+    chosen_ = opened_ = animComplete_ = showCoin_ = false;
     firstChoice_ = true;
     lid_.SetAlpha(1);
     lid_.SetRotation(0);
@@ -79,19 +79,9 @@ void World3MiniGamePlate::DrawAmountOnDish(bool gold) {
     DrawAmount(content_.GetCenter() + engine::Point{0, kAmountRise}, gold);
 }
 
-void World3MiniGamePlate::HandleTouchAtX(int x, int y) {
-    if (!opened_ && lid_.ContainsPoint(x, y)) pressed_ = true;
-}
-
-void World3MiniGamePlate::HandleTouchMoveAtX(int x, int y) {
-    if (!lid_.ContainsPoint(x, y)) pressed_ = false;
-}
-
-bool World3MiniGamePlate::HandleTouchEndAtX(int x, int y) {
-    if (!std::exchange(pressed_, false) || !lid_.ContainsPoint(x, y)) return false;
+void World3MiniGamePlate::Open() {
     opened_ = true;
     engine::AudioEngine::GetInstance().PlayEffect("Platelid.wav");
-    return true;
 }
 
 }  // namespace vodezeri

@@ -27,9 +27,11 @@ public:
     void Update();
     void Draw();
     engine::Point GetTouchCentre() const override { return lid_.GetCenter(); }
-    void HandleTouchAtX(int x, int y) override;
-    void HandleTouchMoveAtX(int x, int y) override;
-    bool HandleTouchEndAtX(int x, int y) override;
+
+protected:
+    bool Touches(int x, int y) const override { return lid_.ContainsPoint(x, y); }
+    bool CanBePressed() const override { return !opened_; }
+    void Open() override;
 
 private:
     using Sprite = tessaly::TSYBasicObject;
@@ -39,7 +41,6 @@ private:
 
     Sprite content_;
     Sprite lid_;
-    bool pressed_ = false;
     bool chosen_ = false;
     bool opened_ = false;
     int lidCounter_ = 0;

@@ -7,11 +7,6 @@ namespace {
 using vodezeri::FrontPopUpId;
 using vodezeri::kPicks;
 
-constexpr Payouts kTens{10, 10, 10, 10, 10};
-constexpr Payouts kTwenties{20, 20, 20, 20, 20};
-constexpr Payouts kThirties{30, 30, 30, 30, 30};
-constexpr Payouts kEmpty{0, 0, 0, 0, 0};
-
 class PickGameJourney : public PickGameTest, public testing::WithParamInterface<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(EachGame, PickGameJourney, testing::Values("zel_slots_1", "zel_slots_2", "zel_slots_3"));
@@ -48,8 +43,14 @@ TEST_P(PickGameJourney, WithoutPayoutsTheFirstPickEndsTheGame) {
     ContinueAndPlayOn(0);
 }
 
-// With the real payouts: the first round always wins, and the second has an empty pick.
-TEST_P(PickGameJourney, LooksTheParts) {
+// Each team's look of each game, with the real payouts: the first round always wins, and the second has an empty pick.
+class PickGameLooks : public PickGameTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(EachGameAndTeam, PickGameLooks,
+                         testing::Values("zel_slots_1", "dorv_slots_1", "zel_slots_2", "dorv_slots_2", "zel_slots_3",
+                                         "dorv_slots_3"));
+
+TEST_P(PickGameLooks, PlayTheRealPayouts) {
     const std::string machine = GetParam();
     OpenPickGame(machine);
     player_.Screenshot(machine + "-tutorial");

@@ -11,9 +11,6 @@ namespace {
 using vodezeri::FrontPopUpId;
 using vodezeri::kPicks;
 
-constexpr Payouts kTens{10, 10, 10, 10, 10};
-constexpr Payouts kOneWin{0, 40, 0, 0, 0};
-
 using DoorGame = PickGameTest;
 using PoolGame = PickGameTest;
 using PlateGame = PickGameTest;
