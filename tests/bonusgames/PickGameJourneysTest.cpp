@@ -61,8 +61,10 @@ TEST_P(PickGameLooks, PlayTheRealPayouts) {
     const Coins won = PickGame().PickAt(winner).getWinAmount();
     player_.Tap(PickGame().PickAt(winner).GetTouchCentre());
     player_.RunUntil("the win", [] { return PickGame().Total() > 0; });
-    player_.Step(50);
+    player_.Step(10);
     player_.Screenshot(machine + "-win");
+    player_.Step(60);
+    player_.Screenshot(machine + "-reveal");
     player_.RunUntil("the second round", [] { return PickGame().Round() == 1 && PickGame().TakesPicks(); });
     ASSERT_GE(EmptyPick(), 0);
     MakePick(player_, EmptyPick());

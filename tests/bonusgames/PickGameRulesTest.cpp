@@ -3,6 +3,7 @@
 #include "bonusgames/World2MiniGame.h"
 #include "bonusgames/World2MiniGamePool.h"
 #include "bonusgames/World3MiniGame.h"
+#include "popups/prompts/OutOfCoinsPopUp.h"
 #include "tests/bonusgames/PickGameTest.h"
 
 namespace quorvel {
@@ -62,6 +63,17 @@ TEST_F(DoorGame, SharingAsAGuestCreditsTheWinAndOffersTheSignIn) {
     // Back closes the sign-in, and with it the game.
     player_.PressBack();
     PlayOn(10 * kPerLine);
+}
+
+// The game answers its own popups, and hands the others to the machine, which was there before it.
+TEST_F(PoolGame, PassesOnTheAnswersOfPopUpsThatItDoesNotKnow) {
+    OpenPickGame("zel_slots_2", {kTens, kTens, kTens});
+    TapTutorialReady(player_);
+    vodezeri::QueuePopUp<vodezeri::OutOfCoinsPopUp>();
+    RunUntilPopUp(player_, PopUpId::OutOfCoins);
+    player_.Tap({420, 285});
+    EXPECT_EQ(FrontPopUpId(), PopUpId::None);
+    EXPECT_TRUE(PickGame().TakesPicks());
 }
 
 TEST_F(PoolGame, OneReleasePicksOnePoolAndASlideTakesNoTouch) {
