@@ -151,7 +151,15 @@ void PickGame::ShowPopUp() {
     auto result = engine::MakeRef<SwashbucklingResultPopUp>(kResultKind);
     result->SetScore(total_, true);
     GameData::GetInstance().SetCoinForFeed(total_);
-    PopUpManager::GetInstance().addPopUp(result, tessaly::PopUpPriority::Normal);
+    pendingResult_ = std::move(result);
+    QueuePendingResult();
+}
+
+// A full queue takes the result once one of the popups in front has gone, so the win is never lost.
+void PickGame::QueuePendingResult() {
+    if (pendingResult_ && PopUpManager::GetInstance().addPopUp(pendingResult_, tessaly::PopUpPriority::Normal)) {
+        pendingResult_ = nullptr;
+    }
 }
 
 void PickGame::PopUpCallback(int popUpId, int code) {
@@ -196,6 +204,7 @@ void PickGame::HandleBackButton() {
 }
 
 void PickGame::FinishUpdate() {
+    QueuePendingResult();
     RollTotal();
     HUD::GetInstance().Update();
 }

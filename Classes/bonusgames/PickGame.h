@@ -104,12 +104,14 @@ protected:
 
 private:
     void QueueTutorial();
+    void QueuePendingResult();
     void CloseTutorial();
     void AnswerResult(Answer answer);
     void RollTotal();
 
     Look look_;
     engine::WeakRef<tessaly::PopUpDelegator> previousDelegator_;
+    engine::Ref<tessaly::IPopUp> pendingResult_;
     int betPerLine_;
     int round_ = 0;
     Coins total_ = 0;

@@ -76,6 +76,20 @@ TEST_F(PoolGame, PassesOnTheAnswersOfPopUpsThatItDoesNotKnow) {
     EXPECT_TRUE(PickGame().TakesPicks());
 }
 
+TEST_F(PoolGame, AFullQueueHoldsTheResultBackUntilThereIsRoom) {
+    OpenPickGame("zel_slots_2", {kTens, kEmpty});
+    TapTutorialReady(player_);
+    MakePick(player_, 0);
+    player_.Tap(PickGame().PickAt(1).GetTouchCentre());
+    for (int i = 0; i < tessaly::PopUpManager::kMaxPopUps; ++i) vodezeri::QueuePopUp<vodezeri::OutOfCoinsPopUp>();
+    for (int i = 0; i < tessaly::PopUpManager::kMaxPopUps; ++i) {
+        RunUntilPopUp(player_, PopUpId::OutOfCoins);
+        player_.Tap({420, 285});
+    }
+    RunUntilPopUp(player_, PopUpId::SwashbucklingResult);
+    ContinueAndPlayOn(10 * kPerLine);
+}
+
 TEST_F(PoolGame, OneReleasePicksOnePoolAndASlideTakesNoTouch) {
     OpenPickGame("zel_slots_2", {kTens, kTens, kTens});
     TapTutorialReady(player_);
