@@ -55,7 +55,7 @@ void World1MiniGame::BuildScene() {
     rightCurtain_.SetCenter(kRightCurtainCentre);
     rightCurtain_.SetFlipHorizontal(true);
     character_.PlayAnimationWithName(PetFrame("normal"), kCharacterSpeed, 0);
-    character_.Pause();
+    character_.SetAnimated(false);  // until the idle rule starts it
     coinIcon_ = Sprite(Frame("coin"));
     coinIcon_.SetScalingFactor(0.95f);
     coinIcon_.SetCenter(kCoinIconCentre);
