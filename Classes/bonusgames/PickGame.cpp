@@ -7,7 +7,6 @@
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
-#include "TSYEngine/Application/EngineUtils.h"
 #include "TSYEngine/PopUps/PopUpManager.h"
 #include "engine/core/Random.h"
 #include "platform/analytics/QuorvelAnalyticsManager.h"
@@ -94,10 +93,6 @@ void PickGame::UnloadContent() {
     if (popUps.getDelegator().get() == this) popUps.setDelegator(previousDelegator_.get());
     font_ = {};
     hud.BonusGameActive(false);
-    if (look_.slides) {
-        tessaly::EngineUtils::GetInstance().setCameraX(0);
-        tessaly::EngineUtils::GetInstance().setCameraY(0);
-    }
     flow.reloadCoins = true;
 }
 

@@ -66,7 +66,6 @@ protected:
         std::string wrongPicture;
         std::string tutorialText;
         bool blocksHud = true;  // the HUD's buttons stay untouchable while the game runs
-        bool slides = false;    // the scene slides between rounds, and so moves the camera
     };
 
     PickGame(int betPerLine, Look look);

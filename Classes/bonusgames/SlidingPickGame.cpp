@@ -21,6 +21,12 @@ void SetCameraX(float x) {
 SlidingPickGame::SlidingPickGame(int betPerLine, Look look, const Slide& slide)
     : PickGame(betPerLine, std::move(look)), slide_(slide) {}
 
+void SlidingPickGame::UnloadContent() {
+    PickGame::UnloadContent();
+    SetCameraX(0);
+    tessaly::EngineUtils::GetInstance().setCameraY(0);
+}
+
 void SlidingPickGame::Update(std::int64_t /*time*/) {
     if (sliding_) StepSlide();
     if (IsRunning()) {

@@ -8,6 +8,8 @@ namespace vodezeri {
 // is drawn on camera layer 1, twice during the slide, and no touch counts until it is over.
 class SlidingPickGame : public PickGame {
 public:
+    // Also puts the camera back.
+    void UnloadContent() override;
     void Update(std::int64_t time) override;
     void Draw() override;
     void HandleTouchAtX(int x, int y) override;

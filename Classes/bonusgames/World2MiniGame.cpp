@@ -23,8 +23,7 @@ World2MiniGame::World2MiniGame(int betPerLine)
                        .firstMessage = kFirstMessage,
                        .rightPicture = "world2minigame/right",
                        .wrongPicture = "world2minigame/wrong",
-                       .tutorialText = "click on a pool to fish out your winnings! boots are no good though!",
-                       .slides = true},
+                       .tutorialText = "click on a pool to fish out your winnings! boots are no good though!"},
                       {.speed = 5, .end = 385, .secondOffset = 377, .clipX = 45, .clipWidth = 420, .pauseFrames = 60}) {
 }
 

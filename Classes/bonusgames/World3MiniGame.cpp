@@ -36,8 +36,7 @@ World3MiniGame::World3MiniGame(int betPerLine)
            .firstMessage = kFirstMessage,
            .rightPicture = PetPath("right"),
            .wrongPicture = PetPath("wrong"),
-           .tutorialText = "click on a dish to reveal its contents! the tastier it is the more you win!",
-           .slides = true},
+           .tutorialText = "click on a dish to reveal its contents! the tastier it is the more you win!"},
           {.speed = 8, .end = 384, .secondOffset = 384, .clipX = 46.5f, .clipWidth = 420.5f, .pauseFrames = 80}) {}
 
 void World3MiniGame::BuildScene() {
