@@ -4,6 +4,7 @@
 #include "bonusgames/World2MiniGamePool.h"
 #include "bonusgames/World3MiniGame.h"
 #include "popups/prompts/OutOfCoinsPopUp.h"
+#include "screens/GamePlayScreen.h"
 #include "tests/bonusgames/PickGameTest.h"
 
 namespace quorvel {
@@ -104,6 +105,29 @@ TEST_F(PoolGame, OneReleasePicksOnePoolAndASlideTakesNoTouch) {
     player_.RunUntil("the next round", [&game] { return game.TakesPicks(); });
     EXPECT_EQ(CountPicks(&vodezeri::World2MiniGamePool::getSelected), 0);
     EXPECT_EQ(game.Round(), 1);
+}
+
+// Hears of the popups in the game's place, as a loading screen does that a sign-in has started.
+struct Newcomer : tessaly::PopUpDelegator {
+    void PopUpCallback(int popUpId, int code) override {
+        if (game) game->PopUpCallback(popUpId, code);
+    }
+    tessaly::PopUpDelegator* game = nullptr;
+};
+
+TEST_F(PlateGame, LeavesTheDelegatorsRoleToOneThatHasTakenIt) {
+    OpenPickGame("zel_slots_3", {kEmpty});
+    TapTutorialReady(player_);
+    Newcomer newcomer;
+    newcomer.game = &PickGame();
+    auto& popUps = tessaly::PopUpManager::GetInstance();
+    popUps.setDelegator(&newcomer);
+    MakePick(player_, 0);
+    TapResultContinue(player_);
+    player_.RunUntilScreen<vodezeri::GamePlayScreen>();
+    newcomer.game = nullptr;
+    EXPECT_EQ(popUps.getDelegator().get(), &newcomer);
+    popUps.setDelegator(&Machine());
 }
 
 TEST_F(PlateGame, ATouchThatEndsOnAnotherLidLiftsNothing) {
