@@ -5,6 +5,9 @@
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
 #include "TSYEngine/Application/EngineUtils.h"
+#include "bonusgames/World1MiniGame.h"
+#include "bonusgames/World2MiniGame.h"
+#include "bonusgames/World3MiniGame.h"
 #include "screens/hud/HUD.h"
 
 namespace vodezeri {
@@ -26,9 +29,10 @@ void GameUtil::EnableClippingInRect(float x, float y, float width, float height)
               pixels(height));
 }
 
-// Until the pick games land, a bonus opens nothing.
-engine::Ref<tessaly::TSYGameScreen> GameUtil::LoadMiniGame(std::string_view /*machineID*/, int /*betPerLine*/) {
-    return {};
+engine::Ref<tessaly::TSYGameScreen> GameUtil::LoadMiniGame(std::string_view machineID, int betPerLine) {
+    if (machineID == "zel_slots_2" || machineID == "dorv_slots_2") return engine::MakeRef<World2MiniGame>(betPerLine);
+    if (machineID == "zel_slots_3" || machineID == "dorv_slots_3") return engine::MakeRef<World3MiniGame>(betPerLine);
+    return engine::MakeRef<World1MiniGame>(betPerLine);
 }
 
 void GameUtil::DisableClipping() {
