@@ -13,7 +13,6 @@ std::vector<std::string> DailyPlunderScreen::GetTextureNames() {
 void DailyPlunderScreen::LoadContent() {
     UseSheet("lobby");
     background_ = tessaly::TSYBasicObject("lobby/lobby_bg", tessaly::kLayoutCentre);
-    HUD::GetInstance().SetDailyPlunderActive();
     RevealScreen();
 }
 
