@@ -38,5 +38,11 @@ inline constexpr char kSkipDoubleOrNothing[] = "SkipDoubleOrNothingGame";
 inline constexpr char kCardRevealed[] = "notifCardRevealed";
 inline constexpr char kMachineReady[] = "CallBackFromButton";
 inline constexpr char kMachineDownloadInterrupted[] = "MachineDownloadInterrupted";
+inline constexpr char kLikeScreenClosed[] = "LikeScreenClosedNotification";
+
+// Posted by the Java side's search field over a list of friends; the entered text comes as an engine::String.
+inline constexpr char kSearchTextEntered[] = "TextFieldEnterd";
+inline constexpr char kSearching[] = "Searching";
+inline constexpr char kNotSearching[] = "NotSearching";
 
 }  // namespace vodezeri::notification
