@@ -115,5 +115,18 @@ TEST(DragAndSettle, AShortSlowDragFarFromItsStopGoesBackToWhereItWasGoing) {
     }
 }
 
+// However far the finger goes on past an end, the view never comes back towards the finger.
+TEST(DragAndSettle, ALongDragPastAnEndStopsPullingInsteadOfPullingBack) {
+    DragAndSettle view(kPages);
+    view.JumpTo(1136);
+    view.Begin(0, kNow);
+    int deepest = view.Position();
+    for (int finger = -10; finger >= -900; finger -= 10) {
+        view.Move(finger);
+        EXPECT_GE(view.Position(), deepest) << "at " << finger;
+        deepest = view.Position();
+    }
+}
+
 }  // namespace
 }  // namespace vodezeri

@@ -6,9 +6,12 @@
 #include "DataManagers/GameUtil.h"
 #include "TSYEngine/Graphics/GLUtils.h"
 #include "TSYEngine/PopUps/PopUpManager.h"
+#include "TSYEngine/Screens/TSYScreenManager.h"
+#include "bonusgames/scratch/MiniGame_ScratchGame.h"
 #include "platform/bridges/MiscAdapter.h"
 #include "popups/PopUp.h"
 #include "screens/ScreenActions.h"
+#include "screens/overlays/EarnFreeCoinsScreen.h"
 
 namespace vodezeri {
 namespace {
@@ -22,8 +25,13 @@ constexpr engine::Point kFreeCoins{330, 115};
 constexpr engine::Point kClose{430, 285};
 constexpr float kUnreadyShade = 0.55f;
 
-void OpenScratchCardGame(bool /*free*/) {}
-void OpenEarnFreeCoins() {}
+void OpenScratchCardGame(bool free) {
+    tessaly::TSYScreenManager::GetInstance().AddScreen(engine::MakeRef<MiniGame_ScratchGame>(free));
+}
+
+void OpenEarnFreeCoins() {
+    tessaly::TSYScreenManager::GetInstance().AddScreen(engine::MakeRef<EarnFreeCoinsScreen>());
+}
 
 }  // namespace
 

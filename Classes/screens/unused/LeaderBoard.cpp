@@ -9,6 +9,7 @@
 #include "DataManagers/unused/FriendsData.h"
 #include "TSYEngine/Notifications/TSYNotificationCenter.h"
 #include "screens/ScreenActions.h"
+#include "screens/stats/StatsScreen.h"
 #include "screens/unused/MultiFriendSelectorScreen.h"
 
 namespace vodezeri {
@@ -21,7 +22,9 @@ constexpr float kTextX = -42;
 constexpr float kInviteX = 62;
 constexpr float kCoinsX = 128;
 
-void OpenFriendStatistics(int /*index*/) {}
+void OpenFriendStatistics(int index) {
+    engine::MakeRef<StatsScreen>()->ShowStats(index);
+}
 
 }  // namespace
 

@@ -107,8 +107,8 @@ void MultiFriendSelectorScreen::LayOut() {
         shownRows_[i]->SetPlace(i % 2 == 0 ? kLeftColumn : kRightColumn, kFirstLineY - line * kLinePitch);
     }
     const int lines = static_cast<int>((shownRows_.size() + 1) / 2);
-    scroll_.Reset();
-    scroll_.SetEnd(std::max(0, lines - kVisibleLines) * kLinePitch);
+    scroll_.JumpTo(0);
+    scroll_.SetHigh(std::max(0, lines - kVisibleLines) * kLinePitch);
 }
 
 bool MultiFriendSelectorScreen::ContainsSearchTearm(const std::string& name, const std::string& term) {
@@ -140,8 +140,8 @@ void MultiFriendSelectorScreen::Draw() {
     {
         const tessaly::GLUtils::LayoutClip clip(kListArea);
         for (const auto& row : shownRows_) {
-            const int y = row->GetY() + scroll_.Current();
-            if (y > kLowestRowY && y <= kHighestRowY) row->Draw(scroll_.Current());
+            const int y = row->GetY() + scroll_.Position();
+            if (y > kLowestRowY && y <= kHighestRowY) row->Draw(scroll_.Position());
         }
     }
     DrawMessage();
@@ -165,7 +165,7 @@ MFSListItem* MultiFriendSelectorScreen::RowAt(int x, int y) {
         static_cast<float>(y) >= kListArea.y && static_cast<float>(y) <= kListArea.y + kListArea.height;
     if (!pointInList) return nullptr;
     for (const auto& row : shownRows_) {
-        if (row->Contains(x, y, scroll_.Current())) return row.get();
+        if (row->Contains(x, y, scroll_.Position())) return row.get();
     }
     return nullptr;
 }

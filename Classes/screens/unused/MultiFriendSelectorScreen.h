@@ -6,7 +6,7 @@
 #include "TSYEngine/Fonts/TSYFontManager.h"
 #include "TSYEngine/Screens/TSYGameScreen.h"
 #include "screens/unused/MFSListItem.h"
-#include "screens/widgets/DragSettle.h"
+#include "screens/widgets/DragAndSettle.h"
 #include "screens/widgets/PushButton.h"
 
 namespace vodezeri {
@@ -56,7 +56,7 @@ private:
     tessaly::TSYFontManager font_;
     std::vector<engine::Ref<MFSListItem>> rows_;
     std::vector<engine::Ref<MFSListItem>> shownRows_;
-    DragSettle scroll_{kLinePitch, 0};
+    DragAndSettle scroll_{{.low = 0, .high = 0, .spacing = kLinePitch}};
     MFSListItem* touchedRow_ = nullptr;
     std::int64_t seconds_ = 0;
     int touchStartY_ = 0;

@@ -48,7 +48,7 @@ void SlidingPanel::Update(std::int64_t time) {
         panel_.MoveY(active_ ? SlideStep() : -SlideStep());
     }
     Place();
-    scroll_.SetEnd(std::max(0, RowCount() - kVisibleRows) * kRowPitch);
+    scroll_.SetHigh(std::max(0, RowCount() - kVisibleRows) * kRowPitch);
     scroll_.Update();
 }
 

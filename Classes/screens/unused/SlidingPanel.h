@@ -5,7 +5,7 @@
 
 #include "TSYEngine/Objects/TSYBasicObject.h"
 #include "engine/core/Ref.h"
-#include "screens/widgets/DragSettle.h"
+#include "screens/widgets/DragAndSettle.h"
 #include "screens/widgets/PushButton.h"
 
 namespace vodezeri {
@@ -34,7 +34,7 @@ public:
 
     // The centre of a row on the screen, as it is scrolled now.
     engine::Point RowCentre(int row) const;
-    int Scroll() const { return scroll_.Current(); }
+    int Scroll() const { return scroll_.Position(); }
 
 protected:
     SlidingPanel(const std::string& background, const std::string& rim);
@@ -69,7 +69,7 @@ private:
     tessaly::TSYBasicObject panel_;
     tessaly::TSYBasicObject rim_;
     PushButton toggle_;
-    DragSettle scroll_{kRowPitch, 0};
+    DragAndSettle scroll_{{.low = 0, .high = 0, .spacing = kRowPitch}};
     std::int64_t seconds_ = 0;
     int slideFramesLeft_ = 0;
     int touchedRow_ = -1;

@@ -41,19 +41,21 @@ void DragAndSettle::Move(int finger) {
     dragLength_ += std::abs(delta);
     settling_ = false;
     const int next = position_ - delta;
+    // Past the resistance's length a drag no longer pulls the view beyond an end at all.
+    const int pull = std::max(0, kResistance - dragLength_);
     if (delta > 0) {
         if (next > stops_.low) {
             position_ = next;
             heading_ = Heading::Lower;
         } else if (position_ >= stops_.low - kOverscroll) {
-            position_ += (kResistance - dragLength_) * delta / -kResistance;
+            position_ += pull * delta / -kResistance;
         }
     } else if (delta < 0) {
         if (next < stops_.high) {
             position_ = next;
             heading_ = Heading::Higher;
         } else if (position_ <= stops_.high + kOverscroll) {
-            position_ += (kResistance - dragLength_) * -delta / kResistance;
+            position_ += pull * -delta / kResistance;
         }
     }
 }

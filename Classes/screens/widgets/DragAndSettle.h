@@ -22,6 +22,10 @@ public:
 
     explicit DragAndSettle(Stops stops) : stops_(stops) {}
 
+    // For a list whose length changes: the last stop.
+    void SetHigh(int high) { stops_.high = high; }
+    int High() const { return stops_.high; }
+
     // Seconds are whole seconds of the wall clock.
     void Begin(int finger, std::int64_t seconds);
     void Move(int finger);

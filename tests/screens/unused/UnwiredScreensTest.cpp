@@ -6,9 +6,12 @@
 #include "DataManagers/UserData.h"
 #include "DataManagers/unused/FriendsData.h"
 #include "TSYEngine/Screens/TSYScreenManager.h"
+#include "bonusgames/scratch/MiniGame_ScratchGame.h"
 #include "platform/bridges/MiscAdapter.h"
 #include "platform/bridges/QVFacebookAdapter.h"
 #include "screens/LoadingScreen.h"
+#include "screens/overlays/EarnFreeCoinsScreen.h"
+#include "screens/stats/StatsScreen.h"
 #include "screens/unused/Ad.h"
 #include "screens/unused/CrossPromoBox.h"
 #include "screens/unused/DailyPlunderScreen.h"
@@ -121,6 +124,12 @@ TEST_F(SignedInToFacebook, TheFriendsReplyFillsTheLeaderboardAndItsInvitationOpe
     EXPECT_EQ(board.panel->RowCount(), LeaderBoard::kLeastRows);
     EXPECT_EQ(user_.GetFriend(0)->GetCroppedName(), "Kimber..");
     EXPECT_EQ(user_.GetFriend(0)->GetCoins(), 5'000'000'000);
+
+    player_.Tap(board.panel->RowCentre(0));
+    ASSERT_NE(Player::TopScreen<StatsScreen>(), nullptr) << "a friend's row opens the friend's statistics";
+    player_.PressBack();
+    player_.Step();
+    EXPECT_EQ(Player::TopScreen<StatsScreen>(), nullptr);
 
     player_.Drag({240, 60}, {240, 160});
     player_.RunUntil("the rows settle", [&board] { return board.panel->Scroll() % SlidingPanel::kRowPitch == 0; });
@@ -270,6 +279,13 @@ TEST(GetMoreLootScreen, PaysTheHourlyBonusOnceAndCloses) {
     player.Tap({330, 115});
     player.Step();
     EXPECT_EQ(Player::TopScreen<GetMoreLootScreen>(), nullptr);
+    if (Player::TopScreen<EarnFreeCoinsScreen>()) player.PressBack();
+
+    Push(player, engine::MakeRef<GetMoreLootScreen>(true));
+    player.Tap({330, 185});
+    ASSERT_NE(Player::TopScreen<MiniGame_ScratchGame>(), nullptr) << "the scratch button opens the card";
+    player.PressBack();
+    player.Step();
     player.RunUntilQuiet();
     EXPECT_EQ(player.CoinsOnServer(), before + bonus);
 }
