@@ -18,6 +18,7 @@ using namespace tessaly;
 namespace {
 
 constexpr char kSheet[] = "statscreen";
+constexpr char kRateSheet[] = "RateScreen";
 constexpr char kFeedStory[] = "f_17";
 constexpr float kButtonScale = 0.9f;
 constexpr engine::Point kCloseOffset{215, 125};
@@ -51,6 +52,7 @@ void StatsScreen::ShowStats(int playerIndex) {
 
 void StatsScreen::LoadSprites() {
     sheet_ = SheetLease(kSheet);
+    rateSheet_ = SheetLease(kRateSheet);
     background_ = TSYBasicObject("statscreen/bg", kLayoutCentre);
     statsTab_ = TSYBasicObject("statscreen/tab_stats");
     achievementsTab_ = TSYBasicObject("statscreen/tab_achievements");
@@ -115,6 +117,7 @@ void StatsScreen::UnloadContent() {
         *font = TSYFontManager();
     }
     sheet_ = {};
+    rateSheet_ = {};
 }
 
 void StatsScreen::SelectTab(StatScreenTab tab) {

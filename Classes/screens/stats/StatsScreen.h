@@ -69,6 +69,7 @@ private:
     std::string shownUserId_;
 
     tessaly::SheetLease sheet_;
+    tessaly::SheetLease rateSheet_;  // the rating screen's frames, loaded while the statistics show
     tessaly::TSYBasicObject background_;
     tessaly::TSYBasicObject statsTab_;
     tessaly::TSYBasicObject achievementsTab_;
