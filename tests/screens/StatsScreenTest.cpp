@@ -92,7 +92,7 @@ TEST_F(Statistics, AFacebookPlayerOpensThemFromTheOptionsAndSharesThemOnce) {
 // them back when it closes.
 TEST_F(Statistics, HoldTheirSheetsOnlyWhileTheyShow) {
     const auto loaded = [](const char* texture) { return tessaly::TSYTextureCache::GetTextureWithName(texture); };
-    const char* const textures[] = {"statscreen", "RateScreen", "a_1", "a_14"};
+    const char* const textures[] = {"statscreen", "RateScreen", "a_1", "a_14", "toonish_23_0", "geometric_12_inapp_0"};
     EnterLobby(player_);
     OpenStatistics(player_);
     for (const char* texture : textures) EXPECT_NE(loaded(texture), nullptr) << texture;

@@ -75,6 +75,7 @@ void StatsScreen::LoadSprites() {
                         {centre.x + kCloseOffset.x, centre.y + kCloseOffset.y});
     close_.WidenTouchArea(kCloseMargin);
 
+    headingFont_ = TSYFontManager("toonish_23");
     levelNameFont_ = TSYFontManager("toonish_20");
     levelNameFont_.SetGlyphScale(0.8f);
     levelFont_ = TSYFontManager("toonish_12", 0.5f);
@@ -113,7 +114,8 @@ void StatsScreen::UnloadContent() {
     background_ = statsTab_ = achievementsTab_ = collectiblesTab_ = star_ = profile_ = statsImage_ = {};
     tabLabels_ = {};
     publish_ = invite_ = close_ = {};
-    for (TSYFontManager* font : {&levelNameFont_, &levelFont_, &nameFont_, &labelFont_, &valueFont_, &userIdFont_}) {
+    for (TSYFontManager* font :
+         {&headingFont_, &levelNameFont_, &levelFont_, &nameFont_, &labelFont_, &valueFont_, &userIdFont_}) {
         *font = TSYFontManager();
     }
     sheet_ = {};

@@ -83,6 +83,7 @@ private:
     PushButton close_;
     std::array<Achievement, kAchievements> achievements_;
 
+    tessaly::TSYFontManager headingFont_;  // loaded with the screen's lettering, though no text of it is drawn now
     tessaly::TSYFontManager levelNameFont_;
     tessaly::TSYFontManager levelFont_;
     tessaly::TSYFontManager nameFont_;
