@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
+#include "TSYEngine/Textures/TSYTextureCache.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LobbyScreen.h"
 #include "screens/stats/StatsScreen.h"
 #include "tests/player/steps/LobbySteps.h"
 #include "tests/player/steps/MachineSteps.h"
+#include "tests/player/steps/OverlaySteps.h"
 #include "tests/player/steps/StatsSteps.h"
 
 namespace vodezeri {
@@ -63,6 +66,40 @@ TEST_F(Statistics, TheAchievementsSettleRowByRowAndTheLobbyPlaysOnAfterwards) {
     CloseStatistics(player_);
     ASSERT_TRUE(Player::TopScreen<LobbyScreen>());
     OpenMachine(player_, "zel_slots_1");
+}
+
+TEST_F(Statistics, AFacebookPlayerOpensThemFromTheOptionsAndSharesThemOnce) {
+    constexpr engine::Point kStatisticsButton{390, 264};
+    constexpr engine::Point kShare{70, 46};
+    constexpr engine::Point kInvite{154, 46};
+    EnterLobby(player_);
+    GameUtil::GetInstance().SetFBLogin(true);
+    OpenOptions(player_);
+    player_.Tap(kStatisticsButton);
+    player_.RunUntilScreen<StatsScreen>();
+    player_.Screenshot("stats-facebook");
+
+    player_.Log().Clear();
+    player_.Tap(kShare);
+    player_.Tap(kInvite);
+    EXPECT_EQ(player_.Log().Lines("PublishToFeed").size(), 1u);
+    ShowAchievements(player_);
+    player_.Tap(kShare);
+    EXPECT_EQ(player_.Log().Lines("PublishToFeed").size(), 1u) << "the button is on the statistics tab only";
+}
+
+// The screen holds its own sheet, the rating screen's and the achievements' pictures while it shows, and gives all of
+// them back when it closes.
+TEST_F(Statistics, HoldTheirSheetsOnlyWhileTheyShow) {
+    const auto loaded = [](const char* texture) { return tessaly::TSYTextureCache::GetTextureWithName(texture); };
+    const char* const textures[] = {"statscreen", "RateScreen", "a_1", "a_14", "toonish_23_0", "geometric_12_inapp_0"};
+    EnterLobby(player_);
+    OpenStatistics(player_);
+    for (const char* texture : textures) EXPECT_NE(loaded(texture), nullptr) << texture;
+
+    CloseStatistics(player_);
+    tessaly::TSYTextureCache::CleanUpTextures();
+    for (const char* texture : textures) EXPECT_EQ(loaded(texture), nullptr) << texture;
 }
 
 TEST_F(Statistics, BackLeavesThemOverTheMachineThatPlaysOn) {

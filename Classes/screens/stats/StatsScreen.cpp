@@ -18,6 +18,7 @@ using namespace tessaly;
 namespace {
 
 constexpr char kSheet[] = "statscreen";
+constexpr char kRateSheet[] = "RateScreen";
 constexpr char kFeedStory[] = "f_17";
 constexpr float kButtonScale = 0.9f;
 constexpr engine::Point kCloseOffset{215, 125};
@@ -51,6 +52,7 @@ void StatsScreen::ShowStats(int playerIndex) {
 
 void StatsScreen::LoadSprites() {
     sheet_ = SheetLease(kSheet);
+    rateSheet_ = SheetLease(kRateSheet);
     background_ = TSYBasicObject("statscreen/bg", kLayoutCentre);
     statsTab_ = TSYBasicObject("statscreen/tab_stats");
     achievementsTab_ = TSYBasicObject("statscreen/tab_achievements");
@@ -73,6 +75,7 @@ void StatsScreen::LoadSprites() {
                         {centre.x + kCloseOffset.x, centre.y + kCloseOffset.y});
     close_.WidenTouchArea(kCloseMargin);
 
+    headingFont_ = TSYFontManager("toonish_23");
     levelNameFont_ = TSYFontManager("toonish_20");
     levelNameFont_.SetGlyphScale(0.8f);
     levelFont_ = TSYFontManager("toonish_12", 0.5f);
@@ -111,10 +114,12 @@ void StatsScreen::UnloadContent() {
     background_ = statsTab_ = achievementsTab_ = collectiblesTab_ = star_ = profile_ = statsImage_ = {};
     tabLabels_ = {};
     publish_ = invite_ = close_ = {};
-    for (TSYFontManager* font : {&levelNameFont_, &levelFont_, &nameFont_, &labelFont_, &valueFont_, &userIdFont_}) {
+    for (TSYFontManager* font :
+         {&headingFont_, &levelNameFont_, &levelFont_, &nameFont_, &labelFont_, &valueFont_, &userIdFont_}) {
         *font = TSYFontManager();
     }
     sheet_ = {};
+    rateSheet_ = {};
 }
 
 void StatsScreen::SelectTab(StatScreenTab tab) {

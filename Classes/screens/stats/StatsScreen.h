@@ -69,6 +69,7 @@ private:
     std::string shownUserId_;
 
     tessaly::SheetLease sheet_;
+    tessaly::SheetLease rateSheet_;  // the rating screen's frames, loaded while the statistics show
     tessaly::TSYBasicObject background_;
     tessaly::TSYBasicObject statsTab_;
     tessaly::TSYBasicObject achievementsTab_;
@@ -82,6 +83,7 @@ private:
     PushButton close_;
     std::array<Achievement, kAchievements> achievements_;
 
+    tessaly::TSYFontManager headingFont_;  // loaded with the screen's lettering, though no text of it is drawn now
     tessaly::TSYFontManager levelNameFont_;
     tessaly::TSYFontManager levelFont_;
     tessaly::TSYFontManager nameFont_;
