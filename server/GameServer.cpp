@@ -16,7 +16,7 @@ constexpr int kBadRequest = 400;
 using Answer = std::function<std::string(const std::string& body)>;
 
 // Reads the body itself: the library would refuse a long form, and would not bound a chunked or compressed one.
-httplib::Server::HandlerWithContentReader WithBody(std::size_t limit, const char* replyType, Answer answer) {
+httplib::Server::HandlerWithContentReader WithBody(std::size_t limit, const char* replyType, const Answer& answer) {
     return [=](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
         std::string body;
         const auto append = [&](const char* data, std::size_t size) { return body.append(data, size).size() <= limit; };

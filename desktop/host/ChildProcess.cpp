@@ -46,6 +46,7 @@ struct SpawnSettings {
 
 ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& outputFile) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -68,7 +68,8 @@ void TSYTweener::AddTween(TSYBasicObject& object, float targetX, float targetY, 
 void TSYTweener::UpdateTweens() {
     Tweens& tweens = AllTweens();
     std::vector<TSYTween*> finished;
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+    // By index, over the tweens of the frame's start: one that a tween starts as it runs waits for the next frame.
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (tweens[i]->Run()) finished.push_back(tweens[i].get());
     }
     for (TSYTween* tween : finished) tween->Call(tween->onFinish_);

@@ -22,7 +22,9 @@ constexpr float kGlowStep = 0.1f;
 constexpr const char* kJackpotInvitation = "SCRATCH TO WIN JACKPOT";
 
 engine::Point TileCentre(int tile) {
-    return {272.0f + 72.0f * static_cast<float>(tile % 3), 239.0f - 48.0f * static_cast<float>(tile / 3)};
+    const int column = tile % 3;
+    const int row = tile / 3;
+    return {272.0f + 72.0f * static_cast<float>(column), 239.0f - 48.0f * static_cast<float>(row)};
 }
 
 // A frame of a loaded sheet, scaled about its centre.

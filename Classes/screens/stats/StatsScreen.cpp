@@ -93,7 +93,8 @@ void StatsScreen::LoadAchievements() {
         const std::string id = "a_" + std::to_string(i + 1);
         achievement.texture = TextureLease(id);
         achievement.picture.InitializeSimple(0, 0, kAchievementSide, kAchievementSide, achievement.texture.get());
-        achievement.baseY = kTopRowY - static_cast<float>((i / kPerRow + 2) * kRowHeight);
+        const int row = i / kPerRow + 2;
+        achievement.baseY = kTopRowY - static_cast<float>(row * kRowHeight);
         achievement.picture.SetCenter(kFirstColumnX + static_cast<float>(i % kPerRow) * kColumnSpacing,
                                       achievement.baseY);
         achievement.achieved = friendData ? friendData->IsAchieved(id) : UserData::GetInstance().IsAchieved(id);

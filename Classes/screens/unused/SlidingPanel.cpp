@@ -10,6 +10,8 @@
 namespace vodezeri {
 namespace {
 
+constexpr float kHalfRowPitch = SlidingPanel::kRowPitch / 2.0f;
+
 // Out of sight but for its top edge and the button; out, it shows 170 units above the foot of the screen.
 constexpr engine::Point kHiddenCentre{240, -90};
 constexpr int kVisibleRows = 2;
@@ -64,7 +66,7 @@ bool SlidingPanel::InsideViewport(int x, int y) const {
 int SlidingPanel::RowAt(int x, int y) const {
     if (!InsideViewport(x, y)) return -1;
     for (int row = 0; row < RowCount(); ++row) {
-        if (std::abs(static_cast<float>(y) - RowCentre(row).y) <= kRowPitch / 2) return row;
+        if (std::abs(static_cast<float>(y) - RowCentre(row).y) <= kHalfRowPitch) return row;
     }
     return -1;
 }
@@ -78,7 +80,7 @@ void SlidingPanel::Draw() {
         if (ShowsRows()) {
             for (int row = 0; row < RowCount(); ++row) {
                 const engine::Point centre = RowCentre(row);
-                if (centre.y - kRowPitch / 2 < top && centre.y + kRowPitch / 2 > bottom) DrawRow(row, centre);
+                if (centre.y - kHalfRowPitch < top && centre.y + kHalfRowPitch > bottom) DrawRow(row, centre);
             }
         } else {
             DrawInstead({CentreX(), Top() - kHeight / 2});

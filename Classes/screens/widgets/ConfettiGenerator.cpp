@@ -1,5 +1,7 @@
 #include "screens/widgets/ConfettiGenerator.h"
 
+#include <algorithm>
+
 namespace vodezeri {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr RainStyle kStyle{.area = RainStyle::Area::Window,
                            .smallCoinsTurnSlower = false};
 
 void DrawLastFirst(std::span<Rain::Piece> pieces) {
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) piece->sprite.Draw();
+    std::for_each(pieces.rbegin(), pieces.rend(), [](Rain::Piece& piece) { piece.sprite.Draw(); });
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ int DragAndSettle::StopAtEnd() const {
 void DragAndSettle::ReturnIfSlow(int stop, std::int64_t seconds) {
     const std::int64_t duration = seconds - startSeconds_;
     if (duration <= 0 || std::abs(position_ - stop) <= kReturnDistance || dragLength_ >= kShortDrag) return;
-    const auto speed = static_cast<double>(dragLength_ / duration);  // whole units a second
-    if (speed > kSlowSpeed) return;
+    const std::int64_t speed = dragLength_ / duration;  // whole units a second
+    if (static_cast<double>(speed) > kSlowSpeed) return;
     target_ = previousTarget_;
     heading_ = Opposite(heading_);
 }
