@@ -195,6 +195,21 @@ void RunOnce(Trouble trouble, int number, const std::filesystem::path& outcome) 
     player.Close();
 }
 
+// The lines of a run's log that tell why it failed, each with a few after it.
+std::string FailuresIn(const std::string& log) {
+    constexpr int kLinesAfter = 6;
+    std::istringstream lines(log);
+    std::string found;
+    int left = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Failure") != std::string::npos || line.find("exception") != std::string::npos) {
+            left = kLinesAfter;
+        }
+        if (left-- > 0) found += line + "\n";
+    }
+    return found;
+}
+
 // Starts a process for the run and reads its outcome; null when it failed, with the end of its log in the failure.
 Json::Value RunApart(const Kind& kind, int number) {
     const TempFolder folder;
@@ -211,10 +226,28 @@ Json::Value RunApart(const Kind& kind, int number) {
     Json::Value result;
     std::ifstream stream(outcome);
     if (passed && stream && Json::Reader().parse(stream, result)) return result;
-    constexpr std::size_t kLogTail = 4000;  // characters, enough for the run's own failures
-    const std::string text = ReadFile(log);
-    ADD_FAILURE() << text.substr(text.size() - std::min(text.size(), kLogTail));
+    ADD_FAILURE() << FailuresIn(ReadFile(log));
     return Json::nullValue;
+}
+
+std::string Compact(const Json::Value& value) {
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, value);
+}
+
+// Each member that differs, as "name: expected, found" on a line of its own.
+std::string Differences(const Json::Value& expected, const Json::Value& found) {
+    std::set<std::string> names;
+    for (const Json::Value* record : {&expected, &found}) {
+        for (const std::string& name : record->getMemberNames()) names.insert(name);
+    }
+    std::string differences;
+    for (const std::string& name : names) {
+        if (expected[name] == found[name]) continue;
+        differences += name + ": " + Compact(expected[name]) + ", " + Compact(found[name]) + "\n";
+    }
+    return differences;
 }
 
 // The numbers of the requests to fail: all of them in the sweep, else the first few, a spread and the last.
@@ -245,8 +278,8 @@ TEST_P(FailedRequest, AnywhereInAJourneyIsRecoveredFromWithTheSameRecord) {
         SCOPED_TRACE("request " + std::to_string(number) + " failing");
         const Json::Value failed = RunApart(GetParam(), number);
         ASSERT_FALSE(failed.isNull()) << "the journey did not recover";
-        EXPECT_EQ(failed["server"], clean["server"]) << failed["server"].toStyledString();
-        EXPECT_EQ(failed["device"], clean["device"]) << failed["device"].toStyledString();
+        EXPECT_EQ(Differences(clean["server"], failed["server"]), "") << "on the server";
+        EXPECT_EQ(Differences(clean["device"], failed["device"]), "") << "on the device";
     }
 }
 
