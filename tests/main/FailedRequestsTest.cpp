@@ -1,10 +1,12 @@
 // One journey of a new guest (the sign-in, two spins that each reach a level, the download of a second machine and a
-// spin on it), played once cleanly and then again with its nth request failing once, for each n and each kind of
-// failure. The player recovers as a person would: RETRY on the connection-lost popup, and the machine tapped again
-// after a failed download. Every run must end with the same record as the clean one, on the server and on the device.
+// third such spin on it), played once cleanly and then again with its nth request failing once, for each n and each
+// kind of failure. The player recovers as a person would: RETRY on the connection-lost popup, and the machine tapped
+// again after a failed download. Every run must end with the same record as the clean one, on the server and on the
+// device.
 //
-// Each run is a process of its own on a fresh data folder. CI tries every kind at a spread of n; the whole sweep, every
-// n for every kind, runs with PAWFALL_EVERY_REQUEST=1 in the environment:
+// Each run is a process of its own on a fresh data folder. CI fails each kind at every eighth n, the kinds staggered so
+// that together they cover every other request, and each at the last; the whole sweep, every n for every kind, runs
+// with PAWFALL_EVERY_REQUEST=1 in the environment:
 //
 //     PAWFALL_EVERY_REQUEST=1 ctest --test-dir build/release -R FailedRequest --output-on-failure --parallel 4
 
@@ -15,9 +17,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "DataManagers/UserData.h"
 #include "desktop/host/ChildProcess.h"
@@ -250,13 +256,14 @@ std::string Differences(const Json::Value& expected, const Json::Value& found) {
     return differences;
 }
 
-// The numbers of the requests to fail: all of them in the sweep, else the first few, a spread and the last.
-std::vector<int> NumbersToFail(int requests) {
-    std::vector<int> numbers;
+// The numbers, from 1, of the requests to fail. The sweep fails each; else each kind fails every eighth and the last,
+// the kinds staggered so that together they fail every other request.
+std::vector<int> NumbersToFail(Trouble trouble, int requests) {
     const bool sweep = std::getenv(kSweepVariable) != nullptr;
-    const int spread = sweep ? 1 : std::max(1, requests / 6);
-    for (int n = 1; n <= requests; n += n < 3 ? 1 : spread) numbers.push_back(n);
-    if (numbers.back() != requests) numbers.push_back(requests);
+    const int step = sweep ? 1 : 2 * static_cast<int>(std::size(kKinds));
+    std::vector<int> numbers;
+    for (int n = sweep ? 1 : 1 + 2 * static_cast<int>(trouble); n <= requests; n += step) numbers.push_back(n);
+    if (numbers.empty() || numbers.back() != requests) numbers.push_back(requests);
     return numbers;
 }
 
@@ -274,7 +281,7 @@ TEST_P(FailedRequest, AnywhereInAJourneyIsRecoveredFromWithTheSameRecord) {
     const Json::Value clean = RunApart(GetParam(), 0);
     ASSERT_FALSE(clean.isNull()) << "the clean journey failed";
     ASSERT_GT(clean["requests"].asInt(), 0);
-    for (const int number : NumbersToFail(clean["requests"].asInt())) {
+    for (const int number : NumbersToFail(GetParam().trouble, clean["requests"].asInt())) {
         SCOPED_TRACE("request " + std::to_string(number) + " failing");
         const Json::Value failed = RunApart(GetParam(), number);
         ASSERT_FALSE(failed.isNull()) << "the journey did not recover";
