@@ -176,13 +176,11 @@ Json::Value DeviceRecord() {
     return record;
 }
 
-// Times and the guest's own name differ from run to run, and are no part of the record being compared.
+// Less what is no part of the record being compared: the guest's id, which is new each run; times, which a slow
+// request moves on; and the device's report at the sign-in, which is sent once and never tried again.
 Json::Value ServerRecord(Player& player) {
-    static const std::set<std::string> kVaries = {"fbId", "userId", "guestDeviceId", "joiningDate", "lastLogin"};
     Json::Value record = player.RecordOnServer().Attributes();
-    for (const std::string& name : record.getMemberNames()) {
-        if (kVaries.count(name) || name.find("Time") != std::string::npos) record.removeMember(name);
-    }
+    for (const char* name : {"fbId", "joiningDate", "lastBonusTime", "lastMobileLogin"}) record.removeMember(name);
     return record;
 }
 
