@@ -33,6 +33,8 @@ constexpr int kWarmUpSpins = 200;
 constexpr int kSpins = 2000;
 constexpr int kMeasuredFrameSpins = 200;
 constexpr int kStarts = 5;
+// Longer than the analytics timer's five seconds, so that its tick falls among the lobby's frames.
+constexpr int kFramesWithATimer = 6 * Player::kFramesPerSecond;
 constexpr engine::Point kCollect{160, 60};
 const std::vector<std::string> kMachines{"zel_slots_1", "dorv_slots_1"};
 // A spin of each kind, in the order that they come round: losses, wins, a big win and free spins.
@@ -115,7 +117,14 @@ void SpinOnce(Player& player, int spin) {
     PlayOut(player);
 }
 
+// The fixture shares the process, and would otherwise keep a note of every request and log line in its memory.
+void ForgetTheFixturesNotes(Player& player) {
+    player.Network().ForgetRequests();
+    player.Log().Clear();
+}
+
 void ChangeMachine(Player& player, int change) {
+    ForgetTheFixturesNotes(player);
     player.PressBack();
     player.RunUntilScreen<vodezeri::WorldSelectionScreen>();
     OpenMachine(player, kMachines[static_cast<std::size_t>(change) % kMachines.size()]);
@@ -180,7 +189,7 @@ TEST(Start, MeasureAgainstTheBareHost) {
 TEST_F(Game, Measure) {
     EnterLobby(player_);
     player_.Step(60);
-    ReportAllocations("lobby", 120);
+    ReportAllocations("lobby", kFramesWithATimer);
 
     OpenMachine(player_, kMachines[0]);
     StartSpin(player_, kLosingGrid);
@@ -205,6 +214,7 @@ TEST_F(Game, Measure) {
     Report("frame_vs_bare_gl", Median(times) / Median(BareQuadFrames(quads, 600)));
 
     for (int spin = kMeasuredFrameSpins; spin < kWarmUpSpins; ++spin) SpinOnce(player_, spin);
+    ForgetTheFixturesNotes(player_);
     const double residentAtWarmUp = ResidentMegabytes();
     for (int spin = kWarmUpSpins; spin < kSpins; ++spin) {
         if (spin % 100 == 0) ChangeMachine(player_, spin / 100);
