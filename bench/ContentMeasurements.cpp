@@ -18,6 +18,12 @@ double MicrosecondsEach(int times, const std::function<void()>& work) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / times;
 }
 
+// So that the optimiser cannot drop a getter whose answer goes unused.
+template <typename Value>
+void Keep(const Value& value) {
+    asm volatile("" : : "r"(&value) : "memory");
+}
+
 }  // namespace
 
 std::string LoadContent() {
@@ -34,18 +40,18 @@ void MeasureContent() {
 
     const auto& game = vodezeri::GameData::GetInstance();
     const std::function<void()> getters[] = {
-        [&game] { game.GetLevel(1 << 30); },
-        [&game] { game.GetLevelName(1 << 30); },
-        [&game] { game.GetLevelReward(1); },
-        [&game] { game.GetBetLines(20); },
-        [&game] { game.PetNameForWorld("slots_3"); },
-        [&game] { game.GetBonusGamePayoutsArray("dorv_slots_3", 3); },
-        [&game] { game.GetFeed("f_17"); },
+        [&game] { Keep(game.GetLevel(1 << 30)); },
+        [&game] { Keep(game.GetLevelName(1 << 30)); },
+        [&game] { Keep(game.GetLevelReward(1)); },
+        [&game] { Keep(game.GetBetLines(20)); },
+        [&game] { Keep(game.PetNameForWorld("slots_3")); },
+        [&game] { Keep(game.GetBonusGamePayoutsArray("dorv_slots_3", 3)); },
+        [&game] { Keep(game.GetFeed("f_17")); },
     };
     double slowest = 0;
     for (const auto& getter : getters) slowest = std::max(slowest, MicrosecondsEach(100'000, getter));
     Report("content_parse_us", parse);
-    Report("slowest_getter_percent_of_parse", 100 * slowest / parse, 2);
+    Report("content_lookup_vs_parse", slowest / parse, 4);
 }
 
 }  // namespace bench

@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/game/Meters.h"
+#include "desktop/host/InstallFolder.h"
+#include "desktop/host/Jvm.h"
 #include "popups/PopUp.h"
 #include "screens/WorldSelectionScreen.h"
 #include "tests/allocations/AllocationCounter.h"
@@ -29,7 +32,9 @@ using vodezeri::PopUpId;
 constexpr int kWarmUpSpins = 200;
 constexpr int kSpins = 2000;
 constexpr int kMeasuredFrameSpins = 200;
-constexpr int kStarts = 3;
+constexpr int kStarts = 5;
+// Longer than the analytics timer's five seconds, so that its tick falls among the lobby's frames.
+constexpr int kFramesWithATimer = 6 * Player::kFramesPerSecond;
 constexpr engine::Point kCollect{160, 60};
 const std::vector<std::string> kMachines{"zel_slots_1", "dorv_slots_1"};
 // A spin of each kind, in the order that they come round: losses, wins, a big win and free spins.
@@ -44,18 +49,52 @@ double Milliseconds(Nanoseconds time) {
     return std::chrono::duration<double, std::milli>(time).count();
 }
 
-// Runs `start` in a child process and returns the time from the fork to its end, in milliseconds.
-double TimeInChild(const std::function<void()>& start) {
-    const auto begin = std::chrono::steady_clock::now();
+// Runs `start` in a fresh child process, which returns the milliseconds that it measured, and passes them back.
+double TimeInChild(const std::function<double()>& start) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe for the child");
     const pid_t child = fork();
     if (child == 0) {
-        start();
+        const double milliseconds = start();
         std::fflush(nullptr);
-        _exit(0);
+        const bool sent = write(pipeEnds[1], &milliseconds, sizeof milliseconds) == sizeof milliseconds;
+        _exit(sent ? 0 : 1);
     }
+    close(pipeEnds[1]);
+    double milliseconds = 0;
+    const bool received = read(pipeEnds[0], &milliseconds, sizeof milliseconds) == sizeof milliseconds;
+    close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (!received) throw std::runtime_error("the child measured nothing");
+    return milliseconds;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point begin) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The host, as the desktop starts it, and the game's first frame: from the window to the end of that frame. The
+// network is down, so that its requests go nowhere; neither it nor the end of the process is timed.
+double TimeToFirstFrame() {
+    TestNetwork network;
+    network.SetUp(false);
+    const auto begin = std::chrono::steady_clock::now();
+    OffscreenWindow window;
+    JavaSide java(desktop::InstalledPackage());
+    java.Activity().SetSetting("serverUrl", network.Url());
+    java.Activity().OnSurfaceCreated(window.Width(), window.Height());
+    window.SetRasterising(false);
+    java.Activity().DrawFrame();
+    return MillisecondsSince(begin);
+}
+
+// Only the window and the VM, which loads the library and nothing more.
+double TimeToBareHost() {
+    const auto begin = std::chrono::steady_clock::now();
+    const OffscreenWindow window;
+    desktop::jvm::Start(desktop::jvm::JniChecks::On);
+    return MillisecondsSince(begin);
 }
 
 // Until the machine waits for the next tap, answering the popups that a spin brings.
@@ -78,7 +117,14 @@ void SpinOnce(Player& player, int spin) {
     PlayOut(player);
 }
 
+// The fixture shares the process, and would otherwise keep a note of every request and log line in its memory.
+void ForgetTheFixturesNotes(Player& player) {
+    player.Network().ForgetRequests();
+    player.Log().Clear();
+}
+
 void ChangeMachine(Player& player, int change) {
+    ForgetTheFixturesNotes(player);
     player.PressBack();
     player.RunUntilScreen<vodezeri::WorldSelectionScreen>();
     OpenMachine(player, kMachines[static_cast<std::size_t>(change) % kMachines.size()]);
@@ -133,14 +179,8 @@ TEST(Start, MeasureAgainstTheBareHost) {
     std::vector<double> game;
     std::vector<double> bare;
     for (int run = 0; run < kStarts; ++run) {
-        game.push_back(TimeInChild([] {
-            Player player;
-            player.Launch();
-        }));
-        bare.push_back(TimeInChild([] {
-            const OffscreenWindow window;
-            const JavaSide java;
-        }));
+        game.push_back(TimeInChild(TimeToFirstFrame));
+        bare.push_back(TimeInChild(TimeToBareHost));
     }
     Report("start_ms", Median(game), 0);
     Report("start_vs_bare_host", Median(game) / Median(bare));
@@ -149,7 +189,7 @@ TEST(Start, MeasureAgainstTheBareHost) {
 TEST_F(Game, Measure) {
     EnterLobby(player_);
     player_.Step(60);
-    ReportAllocations("lobby", 120);
+    ReportAllocations("lobby", kFramesWithATimer);
 
     OpenMachine(player_, kMachines[0]);
     StartSpin(player_, kLosingGrid);
@@ -170,8 +210,11 @@ TEST_F(Game, Measure) {
     Report("frame_median_ms", Median(times), 3);
     const auto quads = static_cast<int>(Median(draws));
     Report("frame_median_draws", quads, 0);
+    // Now, while the machine is as busy as it was for those frames.
+    Report("frame_vs_bare_gl", Median(times) / Median(BareQuadFrames(quads, 600)));
 
     for (int spin = kMeasuredFrameSpins; spin < kWarmUpSpins; ++spin) SpinOnce(player_, spin);
+    ForgetTheFixturesNotes(player_);
     const double residentAtWarmUp = ResidentMegabytes();
     for (int spin = kWarmUpSpins; spin < kSpins; ++spin) {
         if (spin % 100 == 0) ChangeMachine(player_, spin / 100);
@@ -189,8 +232,6 @@ TEST_F(Game, Measure) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBefore).count();
     Report("background_cpu_percent", 100 * busy / wall);
     player_.ReturnToForeground();
-
-    Report("frame_vs_bare_gl", Median(times) / Median(BareQuadFrames(quads, 600)));
 }
 
 }  // namespace

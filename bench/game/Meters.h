@@ -21,8 +21,8 @@ std::int64_t DrawCalls();
 double Median(std::vector<double> values);
 double Percentile99(std::vector<double> values);
 
-// A bare loop on the current GL context: one frame of this many textured quads, each with its own vertices, drawn as
-// the framework draws a sprite. Returns the game thread's time of each of `frames` frames.
+// A bare loop on the current GL context and framebuffer: one frame of this many textured quads, each with its own
+// vertices, drawn as the framework draws a sprite. Returns the game thread's time of each of `frames` frames.
 std::vector<double> BareQuadFrames(int quads, int frames);
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "desktop/host/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -26,8 +27,17 @@ void StartVideo(Window::Mode mode) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open the game on");
 }
 
+// A software driver keeps textures on the heap. Left to itself, the allocator soon serves blocks of a large sheet's
+// size from its arena, where the holes that a machine's sheets leave are seldom given back; mapped apiece, they go
+// back when freed. Smaller blocks, such as a popup's, stay in the arena, which serves them without page faults.
+void MapLargeBlocks() {
+    constexpr int kLargeBlockBytes = 2 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 // For the rest of the process: drivers do not free what they hold when they are unloaded.
 void LoadGL() {
+    MapLargeBlocks();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <array>
 #include <cstdio>
 #include <mutex>
 
@@ -18,12 +19,26 @@ Output& GetOutput() {
     return output;
 }
 
-void Write(LogLevel level, const std::string& line) {
+void Write(LogLevel level, std::string_view line) {
     Output& output = GetOutput();
     const std::lock_guard lock(output.mutex);
     if (output.sink) return output.sink(level, line);
-    std::puts(line.c_str());
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+// A line that fits the buffer, as most do, is formatted on the stack and costs no allocation.
+void WriteFormatted(LogLevel level, const char* format, std::va_list arguments) {
+    std::array<char, 512> buffer;
+    std::va_list firstPass;
+    va_copy(firstPass, arguments);
+    const int length = std::vsnprintf(buffer.data(), buffer.size(), format, firstPass);
+    va_end(firstPass);
+    if (length >= 0 && static_cast<std::size_t>(length) < buffer.size()) {
+        return Write(level, {buffer.data(), static_cast<std::size_t>(length)});
+    }
+    Write(level, FormatList(format, arguments));
 }
 
 }  // namespace
@@ -31,14 +46,14 @@ void Write(LogLevel level, const std::string& line) {
 void Log(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    Write(LogLevel::Info, FormatList(format, arguments));
+    WriteFormatted(LogLevel::Info, format, arguments);
     va_end(arguments);
 }
 
 void LogMissingAsset(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    Write(LogLevel::MissingAsset, FormatList(format, arguments));
+    WriteFormatted(LogLevel::MissingAsset, format, arguments);
     va_end(arguments);
 }
 

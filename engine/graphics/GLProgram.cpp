@@ -57,10 +57,26 @@ GLProgram::~GLProgram() {
 }
 
 bool GLProgram::Use() {
+    if (!UseProgram()) return false;
+    glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, matrix::ModelViewProjection());
+    holdsIdentity_ = false;
+    return true;
+}
+
+bool GLProgram::UseInClipSpace() {
+    if (!UseProgram()) return false;
+    if (!holdsIdentity_) {
+        static constexpr std::array<float, 16> kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, kIdentity.data());
+        holdsIdentity_ = true;
+    }
+    return true;
+}
+
+bool GLProgram::UseProgram() {
     if (context_ != gl::ContextNumber()) Link();
     if (name_ == 0) return false;
     gl::UseProgram(name_);
-    glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, matrix::ModelViewProjection());
     return true;
 }
 
@@ -70,6 +86,7 @@ GLint GLProgram::UniformLocation(const char* name) const {
 
 void GLProgram::Link() {
     context_ = gl::ContextNumber();
+    holdsIdentity_ = false;
     name_ = glCreateProgram();
     AttachShader(name_, GL_VERTEX_SHADER, vertexSource_);
     AttachShader(name_, GL_FRAGMENT_SHADER, fragmentSource_);

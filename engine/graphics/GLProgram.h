@@ -26,9 +26,14 @@ public:
 
     // Makes this the current program and loads "u_MVPMatrix" from the matrix stack. False when it did not link.
     bool Use();
+    // The same for vertices already in clip space: the matrix is the identity, loaded only when it is not already.
+    // Drawing many small things this way saves the driver a change of uniforms for each.
+    bool UseInClipSpace();
     GLint UniformLocation(const char* name) const;
 
 private:
+    // Links when the context is new. False when it did not link.
+    bool UseProgram();
     void Link();
 
     std::string vertexSource_;
@@ -37,6 +42,7 @@ private:
     std::vector<std::string> samplers_;
     GLuint name_ = 0;
     GLint matrixLocation_ = -1;
+    bool holdsIdentity_ = false;  // whether "u_MVPMatrix" is the identity
     int context_ = 0;
 };
 

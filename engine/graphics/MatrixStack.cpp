@@ -67,4 +67,9 @@ const float* ModelViewProjection() {
     return glm::value_ptr(Top());
 }
 
+std::array<float, 4> ToClipSpace(float x, float y) {
+    const glm::vec4 clip = Top() * glm::vec4(x, y, 0, 1);
+    return {clip.x, clip.y, clip.z, clip.w};
+}
+
 }  // namespace engine::matrix

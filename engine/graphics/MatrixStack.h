@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The projection and the stack of model-view matrices. Angles are degrees, counter-clockwise. Game thread only.
 namespace engine::matrix {
 
@@ -26,5 +28,8 @@ void RotateZ(float degrees);
 
 // Sixteen floats, column by column, valid until the stack changes.
 const float* ModelViewProjection();
+
+// A point of the current plane in clip space: x, y, z and w, as a vertex shader would compute them.
+std::array<float, 4> ToClipSpace(float x, float y);
 
 }  // namespace engine::matrix

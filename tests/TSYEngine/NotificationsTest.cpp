@@ -6,6 +6,7 @@
 
 #include "TSYEngine/Threads/Thread.h"
 #include "TSYEngine/Timers/TSYTimerPool.h"
+#include "tests/allocations/AllocationCounter.h"
 #include "tests/support/Inbox.h"
 #include "tests/support/TestClock.h"
 
@@ -153,5 +154,23 @@ TEST_F(Timers, EndWhenInvalidatedOrOrphanedAndTheThreadEndsWithThem) {
     TSYTimer::setTimerWithDurationInMainThread(0, &owner_, count, false);
     EXPECT_TRUE(support::DeliverUntil([this] { return calls_ == 1; }));
 }
+
+#ifdef PAWFALL_COUNTS_ALLOCATIONS
+// The analytics post on such a timer for as long as the game runs, so a tick may not cost a steady frame anything.
+TEST_F(Timers, TickOnTheGameThreadWithoutAllocating) {
+    const auto timer = TSYTimer::setTimerWithDurationInMainThread(
+        1, &owner_, [this] { ++calls_; }, true);
+    int allocations = -1;
+    for (const int tick : {1, 2}) {  // the first tick may grow the lists
+        PassTime(1s);
+        const int before = support::AllocationsOnThisThread();
+        DeliverNotifications();
+        allocations = support::AllocationsOnThisThread() - before;
+        ASSERT_EQ(calls_, tick);
+    }
+    timer->invalidate();
+    EXPECT_EQ(allocations, 0);
+}
+#endif
 
 }  // namespace

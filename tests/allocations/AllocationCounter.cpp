@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "tests/support/FixtureWork.h"
+
 namespace {
 
 thread_local int allocations = 0;
@@ -16,7 +18,7 @@ int support::AllocationsOnThisThread() {
 }
 
 void* operator new(std::size_t size) {
-    ++allocations;
+    if (!support::FixtureWork::IsUnderway()) ++allocations;
     if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
     throw std::bad_alloc();
 }

@@ -7,7 +7,8 @@
 
 namespace support {
 
-// How many times operator new has run on this thread. Only the test programs that link the counter have it.
+// How many times operator new has run on this thread, outside the fixture's own work (see FixtureWork). Only the test
+// programs that link the counter have it.
 int AllocationsOnThisThread();
 
 }  // namespace support

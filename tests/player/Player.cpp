@@ -46,7 +46,8 @@ bool IsDownloading() {
 }  // namespace
 
 Player::Player(const PlayerOptions& options)
-    : clock_(StartTime(options)),
+    : wholeLog_([](std::string_view /*line*/) { return false; }),
+      clock_(StartTime(options)),
       window_(options.window.width, options.window.height),
       java_(content_.Package()),
       server_(content_, java_.DataPath() / "server", network_.Url()) {

@@ -122,7 +122,7 @@ private:
     void AwaitReplies() const;
 
     LogWatcher log_;
-    LogWatcher wholeLog_;  // which no test clears
+    LogWatcher wholeLog_;  // of missing assets only, which no test clears
     TestClock clock_;
     GameContent content_;
     OffscreenWindow window_;

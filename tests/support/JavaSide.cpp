@@ -9,14 +9,15 @@ namespace support {
 JavaSide::JavaSide() : JavaSide(engine::files::PackagePath()) {}
 
 JavaSide::JavaSide(const std::filesystem::path& package)
-    : activity_(*this, dataFolder_.Path(), package, desktop::jvm::JniChecks::On) {
+    : log_([](std::string_view line) { return line.find(kFailedCall) != std::string_view::npos; }),
+      activity_(*this, dataFolder_.Path(), package, desktop::jvm::JniChecks::On) {
     activity_.UseFacebookProfile({});
 }
 
 JavaSide::~JavaSide() {
     desktop::jvm::SetShell(nullptr);
     if (failedCallsAllowed_) return;
-    for (const std::string& line : log_.Lines("Java method ")) ADD_FAILURE() << line;
+    for (const std::string& line : log_.Lines()) ADD_FAILURE() << line;
 }
 
 void JavaSide::GiveFacebookProfile() {

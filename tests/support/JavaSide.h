@@ -51,6 +51,9 @@ private:
     void Quit() override { quit_ = true; }
     void ReportJvmLine(const std::string& line) override;
 
+    // How the library's log begins a Java method that is missing or threw: the only lines kept.
+    static constexpr std::string_view kFailedCall = "Java method ";
+
     LogWatcher log_;
     DataFolder dataFolder_;
     std::vector<std::string> links_;

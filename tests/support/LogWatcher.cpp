@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
+
+#include "tests/support/FixtureWork.h"
 
 namespace support {
 namespace {
@@ -12,7 +15,7 @@ std::vector<LogWatcher*> watchers;
 
 }  // namespace
 
-LogWatcher::LogWatcher() {
+LogWatcher::LogWatcher(Filter keep) : keep_(std::move(keep)) {
     engine::SetLogSink(Distribute);
     const std::lock_guard lock(mutex);
     watchers.push_back(this);
@@ -44,10 +47,11 @@ void LogWatcher::Clear() {
 }
 
 void LogWatcher::Distribute(engine::LogLevel level, std::string_view line) {
+    const FixtureWork fixture;
     std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
     const std::lock_guard lock(mutex);
     for (LogWatcher* watcher : watchers) {
-        watcher->lines_.emplace_back(line);
+        if (watcher->keep_(line)) watcher->lines_.emplace_back(line);
         if (level == engine::LogLevel::MissingAsset) watcher->missingAssets_.emplace_back(line);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,11 @@ namespace support {
 // Keeps the lines that any thread logs while it lives. They are still printed, and several may watch at once.
 class LogWatcher {
 public:
-    LogWatcher();
+    // Which lines are kept; the missing assets' always are.
+    using Filter = std::function<bool(std::string_view line)>;
+    static bool AllLines(std::string_view /*line*/) { return true; }
+
+    explicit LogWatcher(Filter keep = AllLines);
     ~LogWatcher();
     LogWatcher(const LogWatcher&) = delete;
     LogWatcher& operator=(const LogWatcher&) = delete;
@@ -28,6 +33,7 @@ public:
 private:
     static void Distribute(engine::LogLevel level, std::string_view line);
 
+    Filter keep_;
     std::vector<std::string> lines_;
     std::vector<std::string> missingAssets_;
 };

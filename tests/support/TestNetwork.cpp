@@ -120,6 +120,11 @@ std::vector<TestNetwork::Request> TestNetwork::Requests(std::string_view text) c
     return found;
 }
 
+void TestNetwork::ForgetRequests() {
+    const std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
 int TestNetwork::HeldCount() const {
     const std::lock_guard lock(mutex_);
     return held_;

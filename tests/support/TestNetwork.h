@@ -49,6 +49,8 @@ public:
 
     // Oldest first, the failed ones too.
     std::vector<Request> Requests(std::string_view text = {}) const;
+    // For a long run that keeps no count: drops those noted so far.
+    void ForgetRequests();
     int HeldCount() const;
     // Whether a request is on its way, other than those that are held.
     bool IsBusy() const;

@@ -5,6 +5,7 @@
 
 #include "TSYEngine/Graphics/TSYShaderCache.h"
 #include "engine/graphics/GLState.h"
+#include "engine/graphics/MatrixStack.h"
 
 namespace tessaly {
 namespace {
@@ -44,14 +45,19 @@ Corners TextureCoordinates(const TSYQuad& quad, const engine::Texture& texture) 
     return {{{left, bottom}, {right, bottom}, {left, top}, {right, top}}};
 }
 
+// The corners go in clip space, so that a frame of sprites changes no uniform from one to the next.
 void DrawStrip(engine::GLProgram& program, GLuint firstArray, engine::Texture& texture, const TSYQuad& quad) {
-    if (texture.IsEmpty() || !program.Use()) return;
+    if (texture.IsEmpty() || !program.UseInClipSpace()) return;
     engine::gl::BindTexture(texture.Name());
 
-    const Corners positions = Positions(quad);
+    std::array<std::array<float, 4>, 4> positions;
+    const Corners corners = Positions(quad);
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        positions[corner] = engine::matrix::ToClipSpace(corners[corner].x, corners[corner].y);
+    }
     const Corners coordinates = TextureCoordinates(quad, texture);
     const std::array colors{quad.color, quad.color, quad.color, quad.color};
-    glVertexAttribPointer(firstArray, 2, GL_FLOAT, GL_FALSE, 0, positions.data());
+    glVertexAttribPointer(firstArray, 4, GL_FLOAT, GL_FALSE, 0, positions.data());
     glVertexAttribPointer(firstArray + 1, 4, GL_FLOAT, GL_FALSE, 0, colors.data());
     glVertexAttribPointer(firstArray + 2, 2, GL_FLOAT, GL_FALSE, 0, coordinates.data());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

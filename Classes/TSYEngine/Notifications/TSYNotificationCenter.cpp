@@ -52,23 +52,32 @@ void TSYNotificationCenter::postNotification(std::string_view name, bool replace
 }
 
 void TSYNotificationCenter::ProcessFiredNotifications() {
-    std::vector<engine::Ref<TSYNotificationObject>> fired;
+    // The two lists trade buffers, so that neither posting nor delivery allocates once they have grown. A delivery
+    // within a delivery finds no spare buffer and makes its own.
+    std::vector<engine::Ref<TSYNotificationObject>> fired = std::move(spareBatch_);
+    fired.clear();
     {
         const system_util::ScopedLock lock(queueLock_);
         fired.swap(queue_);
     }
     for (auto& notification : fired) ProcessNotification(*std::exchange(notification, nullptr));
+    fired.clear();
+    spareBatch_ = std::move(fired);
 }
 
 void TSYNotificationCenter::ProcessNotification(const TSYNotificationObject& notification) {
     const auto entry = observers_.find(notification.getName());
     if (entry == observers_.end()) return;
-    const Observers observers = entry->second;  // a copy, since handlers add and remove observers
+    // A copy, since handlers add and remove observers.
+    Observers observers = std::move(spareObservers_);
+    observers.assign(entry->second.begin(), entry->second.end());
     for (const auto& observer : observers) {
         if (!observer->HasTarget()) continue;
         engine::Log("\n\n\n%s\n\n\n", notification.getName().c_str());
         observer->ProcessNotificationObserver(notification.getData());
     }
+    observers.clear();
+    spareObservers_ = std::move(observers);
 }
 
 }  // namespace tessaly

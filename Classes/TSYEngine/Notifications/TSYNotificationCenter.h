@@ -48,6 +48,9 @@ private:
     std::map<std::string, Observers, std::less<>> observers_;
     system_util::Mutex queueLock_;
     std::vector<engine::Ref<TSYNotificationObject>> queue_;
+    // Emptied buffers kept for the next delivery.
+    std::vector<engine::Ref<TSYNotificationObject>> spareBatch_;
+    Observers spareObservers_;
 };
 
 }  // namespace tessaly
