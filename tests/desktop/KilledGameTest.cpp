@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <json/reader.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 constexpr unsigned kKillsInCi = 3;
 constexpr char kMachine[] = "zel_slots_1";
 constexpr char kSize[] = "480x320";
+constexpr int kCountedRuns = 10;  // the game stops counting there
 
 // One step of the journey in a window of that size: where to tap, again and again, until the log shows `until` (when
 // `anew`, once more than when the step began). Every later start skips the first popup, and some skip more.
@@ -168,7 +170,12 @@ protected:
         defaults_ = ReadJson(data_.Path() / "documents/standardUserDefaults.json");
     }
 
+    // A late file of each archive tells the versions apart, so that a machine unpacked only in part shows.
     void OfferVersion(int version) {
+        for (const char* file : {"skin-hd.json", "win9-hd.json", "machineData.json"}) {
+            content_.EditMachineJson(kMachine, file, [&](Json::Value& json) { json["revision"] = version; });
+        }
+        content_.EditMachineFile(kMachine, "spin_7.mp3", [](std::string& sound) { sound += '\0'; });
         content_.EditCatalogue(kMachine, [&](Json::Value& entry) {
             for (const char* pack : {"machineSkin", "symbolSkin", "soundSkin", "symbolDefinition"}) {
                 entry[std::string(pack) + "Version"] = std::to_string(version);
@@ -197,7 +204,8 @@ protected:
         for (const auto& [key, value] : settings_) EXPECT_TRUE(settings.contains(key)) << key << " is lost";
         if (!settings_.empty()) {
             EXPECT_EQ(settings.at("uniqueGameID"), settings_.at("uniqueGameID"));
-            EXPECT_EQ(std::stoi(settings.at("appRunCount")), std::stoi(settings_.at("appRunCount")) + 1);
+            const int runs = std::stoi(settings_.at("appRunCount"));
+            EXPECT_EQ(std::stoi(settings.at("appRunCount")), std::min(runs + 1, kCountedRuns));
         }
         const Json::Value defaults = ReadJson(data_.Path() / "documents/standardUserDefaults.json");
         for (const std::string& key : defaults_.getMemberNames()) EXPECT_EQ(defaults[key], defaults_[key]) << key;
@@ -206,18 +214,17 @@ protected:
         }
     }
 
-    // A machine whose versions are recorded holds every file of its archives as they are served.
+    // A machine whose served version is recorded holds every file of that version.
     void ExpectMachinesWhole() const {
         const Json::Value recorded = ReadJson(data_.Path() / "documents/SlotsAssetVersions.json")[kMachine];
-        if (recorded.empty() || recorded[0].asFloat() == 0) return;
+        if (recorded.empty() || static_cast<int>(recorded[0].asFloat()) != version_) return;
         for (const char* archive : {"skin", "symbols", "sounds", "definition"}) {
             const fs::path served =
                 content_.ServedFolder() / "assets" / (std::string(kMachine) + "_" + archive + ".zip");
             for (const ZipEntry& entry : ReadZip(served)) {
                 if (entry.name.ends_with('/')) continue;
-                EXPECT_EQ(ReadFile(data_.Path() / "documents" / kMachine / entry.name), entry.content)
-                    << kMachine << "/" << entry.name << " is damaged, yet its version " << recorded[0].asFloat()
-                    << " is recorded";
+                EXPECT_TRUE(ReadFile(data_.Path() / "documents" / kMachine / entry.name) == entry.content)
+                    << kMachine << "/" << entry.name << " is damaged, yet its version " << version_ << " is recorded";
             }
         }
     }
