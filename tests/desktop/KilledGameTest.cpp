@@ -5,7 +5,6 @@
 //     PAWFALL_KILLS=100 PAWFALL_KILL_SEED=12345 build/release/tests/desktop_tests --gtest_filter='KilledGame.*'
 
 #include <gmock/gmock.h>
-#include <json/reader.h>
 
 #include <algorithm>
 #include <chrono>
@@ -82,20 +81,13 @@ std::size_t Occurrences(const std::string& text, std::string_view part) {
     return count;
 }
 
-std::optional<Json::Value> ParseJson(const fs::path& file) {
-    Json::Value value;
-    std::istringstream text(ReadFile(file));
-    if (!Json::parseFromStream(Json::CharReaderBuilder(), text, &value, nullptr)) return std::nullopt;
-    return value;
-}
-
 bool IsJsonOrMissing(const fs::path& file) {
-    return !fs::exists(file) || ParseJson(file);
+    return !fs::exists(file) || server::ParseJson(ReadFile(file));
 }
 
 // An object that is missing or damaged reads as empty.
 Json::Value ReadJson(const fs::path& file) {
-    return ParseJson(file).value_or(Json::Value(Json::objectValue));
+    return server::ParseJson(ReadFile(file)).value_or(Json::Value(Json::objectValue));
 }
 
 class KilledGame : public testing::Test {
