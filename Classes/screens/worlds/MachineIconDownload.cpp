@@ -35,9 +35,8 @@ void MachineIcon::ResumeDownloadOrUnpack() {
     MiscAdapter& device = MiscAdapter::GetInstance();
     const std::string unpackedKey = "zipFilesCopiedToDocuments" + name_;
     if (!IsAnyDownloadOpen() && !device.GetBoolean(unpackedKey, false)) {
-        // Noted only once unpacked, so that a game ended half-way unpacks them again at its next start.
-        ExtractDefaultAssets();
         device.SaveBoolean(unpackedKey, true);
+        ExtractDefaultAssets();
     }
 }
 
