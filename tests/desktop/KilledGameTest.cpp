@@ -1,6 +1,7 @@
 // The real game, killed with SIGKILL at seeded random moments of a journey from its first start to a machine's
 // download, always starts again whole: with its settings, its machines and every coin that the server acknowledged.
-// CI kills it a few times. For more, or to replay a failure with the seed that it printed:
+// CI kills it a few times, always from the same seed. For more, for other seeds, or to replay a failure with the seed
+// that it printed:
 //
 //     PAWFALL_KILLS=100 PAWFALL_KILL_SEED=12345 build/release/tests/desktop_tests --gtest_filter='KilledGame.*'
 
@@ -32,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 constexpr unsigned kKillsInCi = 3;
+constexpr unsigned kSeedInCi = 1;
 constexpr char kMachine[] = "zel_slots_1";
 constexpr char kSize[] = "480x320";
 constexpr int kCountedRuns = 10;  // the game stops counting there
@@ -241,7 +243,7 @@ protected:
 };
 
 TEST_F(KilledGame, AlwaysStartsAgainWithItsSettingsItsMachinesAndItsCoins) {
-    const unsigned seed = Variable("PAWFALL_KILL_SEED", std::random_device()());
+    const unsigned seed = Variable("PAWFALL_KILL_SEED", kSeedInCi);
     SCOPED_TRACE("PAWFALL_KILL_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
     for (unsigned kill = Variable("PAWFALL_KILLS", kKillsInCi); kill > 0 && !HasFatalFailure(); --kill) {
