@@ -80,27 +80,30 @@ CoinLedger::Look CoinLedger::LookNow() {
     look.cardGame = OpenCardGame() != nullptr;
     if (look.machine) {
         look.state = look.machine->GetState();
+        look.result = look.machine->GetCurrentResult();
         look.freeSpinMode = look.machine->IsFreeSpinMode();
         look.freeSpins = look.freeSpinMode || look.machine->GetFreeSpinCount() > 0;
     }
     return look;
 }
 
-// Touches and trips to the background act between frames, so each frame is compared with the end of the last one.
-// One frame with its events holds at most one step of a spin: its start, its end, or the end of the free spins.
+// Touches and trips to the background act between frames, so each frame is compared with the end of the last one. A
+// spin's outcome is decided as it starts, and is paid as its reels stop, which may be in the frame in which auto spin
+// starts the next.
 void CoinLedger::AfterFrame() {
     const Look now = LookNow();
     const bool sameMachine = now.machine && now.machine == before_.machine;
-    if (sameMachine && before_.state != MachineState::Spinning && now.state == MachineState::Spinning) {
-        ++spins_;
-        if (!before_.freeSpins) bets_ += now.machine->GetDataManager().GetTotalBet();
-    }
-    if (sameMachine && before_.state == MachineState::Spinning && now.state != MachineState::Spinning) {
-        const Coins win = now.machine->GetCurrentResult()->totalWin;
-        (before_.freeSpinMode ? freeSpinWins_ : wins_) += win;
+    const bool started = sameMachine && now.result && now.result.get() != before_.result.get();
+    if (unpaidWin_ && (!sameMachine || started || now.state != MachineState::Spinning)) {
+        (before_.freeSpinMode ? freeSpinWins_ : wins_) += *std::exchange(unpaidWin_, std::nullopt);
     }
     if (sameMachine && before_.freeSpinMode && !now.freeSpinMode) {
         wins_ += PWFGenericSlotMachine::kFreeSpinTotalMultiplier * std::exchange(freeSpinWins_, 0);
+    }
+    if (started) {
+        ++spins_;
+        if (!before_.freeSpins) bets_ += now.machine->GetDataManager().GetTotalBet();
+        unpaidWin_ = now.result->totalWin;
     }
     if (!before_.cardGame && now.cardGame) stakes_ += OpenCardGame()->GetStake();
     before_ = now;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "slotengine/machine/PWFGenericSlotMachine.h"
@@ -30,6 +31,8 @@ private:
     struct Look {
         const quorvel::PWFGenericSlotMachine* machine = nullptr;
         quorvel::MachineState state = quorvel::MachineState::Idle;
+        // Each spin makes a new one; holding it keeps the next from taking its place in memory.
+        engine::Ref<const quorvel::ResultObject> result;
         bool freeSpins = false;  // a free spin is playing or still to play
         bool freeSpinMode = false;
         bool cardGame = false;
@@ -42,6 +45,7 @@ private:
     vodezeri::Coins freeSpinWins_ = 0;  // until the free spins end and pay them, multiplied
     vodezeri::Coins stakes_ = 0;
     vodezeri::Coins rewards_ = 0;
+    std::optional<vodezeri::Coins> unpaidWin_;  // of the spin whose reels still turn
     std::size_t requestsCounted_ = 0;
     int spins_ = 0;
     Look before_;  // at the end of the last frame

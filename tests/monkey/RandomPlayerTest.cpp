@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 
+#include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
 #include "bonusgames/PickGame.h"
 #include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
@@ -114,7 +116,12 @@ protected:
     void Settle();
     void Play();
 
+    // For the report: the screens, popups and machines that the run reached.
+    void NoteWhatShows();
+    std::string Reached() const;
+
     std::mt19937 random_;
+    std::set<std::string> reached_;
     CoinLedger ledger_;
     std::vector<Point> hudButtons_;
 };
@@ -237,13 +244,32 @@ void RandomPlayer::Settle() {
     });
 }
 
+void RandomPlayer::NoteWhatShows() {
+    if (const auto* screen = tessaly::TSYScreenManager::GetInstance().GetTopScreen()) {
+        reached_.insert(typeid(*screen).name());
+    }
+    if (vodezeri::FrontPopUpId() != vodezeri::PopUpId::None) {
+        reached_.insert("popup " + std::to_string(static_cast<int>(vodezeri::FrontPopUpId())));
+    }
+    if (Player::TopScreen<GamePlayScreen>()) reached_.insert(vodezeri::GameUtil::GetInstance().GetMachineID());
+}
+
+std::string RandomPlayer::Reached() const {
+    std::string text;
+    for (const std::string& place : reached_) text += place + "; ";
+    return text;
+}
+
 void RandomPlayer::Play() {
     Open({}, kMachines[SeedFromEnvironment() % kMachines.size()]);
     for (const char* frame : {"settings_button", "zel_home_button", "star", "barbg", "scratch_button"}) {
         hudButtons_.push_back(PlaceOf("hud/" + std::string(frame), tessaly::kLayoutCentre));
     }
     ledger_.Begin(player_.Coins(), static_cast<int>(player_.Network().Requests().size()));
-    player_.WatchFrames({}, [this] { ledger_.AfterFrame(); });
+    player_.WatchFrames({}, [this] {
+        ledger_.AfterFrame();
+        NoteWhatShows();
+    });
 
     const int end = player_.FrameCount() + FramesFromEnvironment();
     int stretchEnd = player_.FrameCount() + kStretchFrames;
@@ -268,7 +294,8 @@ TEST_F(RandomPlayer, LosesNoCoinAndNeverGetsStuck) {
     } catch (const std::exception& error) {
         FAIL() << error.what() << " at frame " << player_.FrameCount() << ", showing " << WhatShows();
     }
-    std::printf("seed %u: %d frames, %s\n", seed, player_.FrameCount(), ledger_.Summary().c_str());
+    std::printf("seed %u: %d frames, %s\nreached: %s\n", seed, player_.FrameCount(), ledger_.Summary().c_str(),
+                Reached().c_str());
 }
 
 }  // namespace
