@@ -97,7 +97,9 @@ void CoinLedger::AfterFrame() {
     if (unpaidWin_ && (!sameMachine || started || now.state != MachineState::Spinning)) {
         (before_.freeSpinMode ? freeSpinWins_ : wins_) += *std::exchange(unpaidWin_, std::nullopt);
     }
-    if (sameMachine && before_.freeSpinMode && !now.freeSpinMode) {
+    // A machine that closes, as a restart closes it, pays its free spins' wins as their end does.
+    const bool closed = before_.machine && now.machine != before_.machine;
+    if ((sameMachine && before_.freeSpinMode && !now.freeSpinMode) || closed) {
         wins_ += PWFGenericSlotMachine::kFreeSpinTotalMultiplier * std::exchange(freeSpinWins_, 0);
     }
     if (started) {
