@@ -55,7 +55,8 @@ constexpr std::array kPopUpButtons{place::kTallyResultButton,
                                    Point{430, 280},
                                    Point{320, 60}};
 constexpr int kStretchFrames = 3000;
-constexpr int kGuesses = 6;  // the two pictures and the four suits
+constexpr int kGuesses = 6;          // the two pictures and the four suits
+constexpr int kPointsPerLevel = 40;  // four spins at the first bet
 constexpr int kLevelOpeningEveryWorld = 12;
 constexpr float kWidth = 480;
 constexpr float kHeight = 320;
@@ -96,9 +97,9 @@ protected:
     RandomPlayer() : MachineTest(SeededOptions()), random_(SeedFromEnvironment()) {
         for (const char* machine : kMachines) RigMachine(player_, machine, {kGrids.begin(), kGrids.end()});
         player_.Content().EditContent("tables/levels.json", [](Json::Value& levels) {
-            for (Json::ArrayIndex i = 0; i < levels.size(); ++i) levels[i]["xpRequired"] = 40 * i;
+            for (Json::ArrayIndex i = 0; i < levels.size(); ++i) levels[i]["xpRequired"] = kPointsPerLevel * i;
         });
-        xp_ = 40 * kLevelOpeningEveryWorld;
+        xp_ = kPointsPerLevel * kLevelOpeningEveryWorld;
         start_ = 1'000'000'000;
         hasEveryAchievement_ = false;
     }
