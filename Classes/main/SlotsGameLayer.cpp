@@ -76,11 +76,14 @@ void SlotsGameLayer::OnTouchesMoved(const engine::TouchSet& touches) {
 }
 
 void SlotsGameLayer::OnTouchesEnded(const engine::TouchSet& touches) {
+    const bool popUpShown = PopUpManager::GetInstance().count() > 0;
     if (IsTouchForPopUp()) {
         touchBeganOnPopUp_ = false;
         const auto [x, y] = WindowPoint(touches[0]);
         PopUpManager::GetInstance().HandleTouchEndAt(x, y);
     }
-    // The screens hear of every end, so that a button pressed before the popup came is let go.
+    // The screens hear of every end, so that a button pressed before the popup came is let go; under a popup it does
+    // not act, or the lobby could leave for the worlds with its notice still up.
+    if (popUpShown) return LetGo(touches);
     TSYGameLayer::OnTouchesEnded(touches);
 }

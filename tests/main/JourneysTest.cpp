@@ -161,6 +161,24 @@ TEST(Journey, AFacebookProfileTakesOverTheGuestsProgressAndWithoutOneTheGuestPla
     ExpectCoins(player, kWelcome + kHourly + kLoginBonus);
 }
 
+TEST(Journey, AButtonPressedBeforeANoticeCameDoesNotActUnderIt) {
+    Player player;
+    EnterLobby(player);
+    ChooseTeam(player, "zel");
+    TapHome(player);
+    // The sunset notice is due on this visit. Had the team been chosen under it, it would stay over the worlds, where
+    // nothing answers it.
+    player.RunUntil("the lobby", [] { return Player::TopScreen<LobbyScreen>() && !Player::IsChangingScreen(); });
+    player.Press(PlaceOf("lobby/zel"));
+    RunUntilPopUp(player, PopUpId::Sunset);
+    player.Release(PlaceOf("lobby/zel"));
+    player.Step(30);
+    EXPECT_TRUE(Player::TopScreen<LobbyScreen>());
+    EXPECT_FALSE(Player::IsChangingScreen());
+    DismissGreetings(player);
+    ChooseTeam(player, "zel");
+}
+
 TEST(Journey, AnHourInTheBackgroundKeepsThePlaceAndASecondMoreStartsOver) {
     Player player;
     EnterLobby(player);

@@ -106,6 +106,14 @@ void TSYGameLayer::OnTouchesEnded(const engine::TouchSet& touches) {
     }
 }
 
+void TSYGameLayer::LetGo(const engine::TouchSet& touches) {
+    constexpr int kNowhere = -1'000'000;
+    for (const auto& touch : touches) {
+        Screens().HandleTouchEndAtX(kNowhere, kNowhere);
+        fingers_.Remove(touch.get());
+    }
+}
+
 void TSYGameLayer::OnTouchesCancelled(const engine::TouchSet& touches) {
     OnTouchesEnded(touches);
 }

@@ -37,6 +37,9 @@ protected:
     static void RunScreens();
     // Window pixels, y upwards.
     static std::pair<int, int> WindowPoint(const engine::Touch& touch);
+    // Ends the touches on the screens away from all that they show, so that what they pressed is let go and none of it
+    // acts.
+    void LetGo(const engine::TouchSet& touches);
 
 private:
     engine::Point PinchCentre() const;

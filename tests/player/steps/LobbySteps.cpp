@@ -40,13 +40,6 @@ Point PlaceOfCloseButton(PopUpId id) {
     }
 }
 
-void AwaitDownloadAndPlay(Player& player) {
-    player.RunUntil("the download",
-                    [] { return quorvel::SlotEngineAssetManager::getCurrentStatus() == quorvel::AssetStatus::Idle; });
-    player.Step(2);  // one frame turns the title, the next shows the button
-    player.Tap(PlaceOf("MachineDownloadingPopup/Play") + Point{38, 20});
-}
-
 }  // namespace
 
 Point PlaceOf(std::string_view frame) {
@@ -55,6 +48,13 @@ Point PlaceOf(std::string_view frame) {
 
 Point PlaceOf(std::string_view frame, Point centre) {
     return PaintedCentre(tessaly::TSYBasicObject(frame, centre));
+}
+
+void AwaitDownloadAndPlay(Player& player) {
+    player.RunUntil("the download",
+                    [] { return quorvel::SlotEngineAssetManager::getCurrentStatus() == quorvel::AssetStatus::Idle; });
+    player.Step(2);  // one frame turns the title, the next shows the button
+    player.Tap(PlaceOf("MachineDownloadingPopup/Play") + Point{38, 20});
 }
 
 void RunUntilPopUp(Player& player, PopUpId id) {

@@ -29,6 +29,8 @@ void ChooseTeam(Player& player, const std::string& pet);
 engine::Point PlaceOfMachine(const std::string& machineId);
 // From the lobby or the team's worlds to the machine, which is downloaded if need be. It must be unlocked.
 void OpenMachine(Player& player, const std::string& machineId);
+// On the machine-downloading popup: until the download ends, then PLAY.
+void AwaitDownloadAndPlay(Player& player);
 // From the worlds to the machine whose icon is at this point of the screen, as OpenMachine does.
 void OpenMachineAt(Player& player, engine::Point icon);
 // A button of the HUD by its frame's name, such as "settings_button", "barbg" or "star".

@@ -1,0 +1,141 @@
+#include "tests/monkey/CoinLedger.h"
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <memory>
+#include <sstream>
+
+#include "DataManagers/UserData.h"
+#include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
+#include "screens/GamePlayScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/LobbyScreen.h"
+#include "screens/SplashScreen.h"
+#include "screens/WorldSelectionScreen.h"
+
+namespace support {
+
+using quorvel::MachineState;
+using quorvel::PWFGenericSlotMachine;
+using vodezeri::Coins;
+
+namespace {
+
+const PWFGenericSlotMachine* OpenMachine() {
+    for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
+        if (auto* play = dynamic_cast<vodezeri::GamePlayScreen*>(screen.get())) return &play->GetMachine();
+    }
+    return nullptr;
+}
+
+const vodezeri::DoubleOrNothingScreen* OpenCardGame() {
+    for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
+        if (auto* game = dynamic_cast<vodezeri::DoubleOrNothingScreen*>(screen.get())) return game;
+    }
+    return nullptr;
+}
+
+// Whether the record is loaded and shown: not while the game signs in, also again after a long time away, when it
+// clears the record as it leaves for the splash screen.
+bool IsPlaying() {
+    bool playing = false;
+    for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
+        if (dynamic_cast<vodezeri::LoadingScreen*>(screen.get()) ||
+            dynamic_cast<vodezeri::SplashScreen*>(screen.get())) {
+            return false;
+        }
+        playing |= dynamic_cast<vodezeri::LobbyScreen*>(screen.get()) ||
+                   dynamic_cast<vodezeri::WorldSelectionScreen*>(screen.get()) ||
+                   dynamic_cast<vodezeri::GamePlayScreen*>(screen.get());
+    }
+    return playing;
+}
+
+// A reward's amount, the second parameter of User.addCoin.
+Coins AmountAdded(const std::string& body) {
+    Json::Value request;
+    std::string errors;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    if (!reader->parse(body.data(), body.data() + body.size(), &request, &errors)) {
+        throw std::runtime_error("unreadable request: " + body);
+    }
+    if (request["method"].asString() != "User.addCoin") return 0;
+    const Json::Value& amount = request["params"][1];
+    return amount.isString() ? std::stoll(amount.asString()) : amount.asInt64();
+}
+
+}  // namespace
+
+void CoinLedger::Begin(Coins start, int requestsSoFar) {
+    *this = {};
+    start_ = start;
+    requestsCounted_ = static_cast<std::size_t>(requestsSoFar);
+    before_ = LookNow();
+}
+
+CoinLedger::Look CoinLedger::LookNow() {
+    Look look;
+    look.machine = OpenMachine();
+    look.cardGame = OpenCardGame() != nullptr;
+    if (look.machine) {
+        look.state = look.machine->GetState();
+        look.result = look.machine->GetCurrentResult();
+        look.freeSpinMode = look.machine->IsFreeSpinMode();
+        look.freeSpins = look.freeSpinMode || look.machine->GetFreeSpinCount() > 0;
+    }
+    return look;
+}
+
+// Touches and trips to the background act between frames, so each frame is compared with the end of the last one. A
+// spin's outcome is decided as it starts, and is paid as its reels stop, which may be in the frame in which auto spin
+// starts the next.
+void CoinLedger::AfterFrame() {
+    const Look now = LookNow();
+    const bool sameMachine = now.machine && now.machine == before_.machine;
+    const bool started = sameMachine && now.result && now.result.get() != before_.result.get();
+    if (unpaidWin_ && (!sameMachine || started || now.state != MachineState::Spinning)) {
+        (before_.freeSpinMode ? freeSpinWins_ : wins_) += *std::exchange(unpaidWin_, std::nullopt);
+    }
+    // A machine that closes, as a restart closes it, pays its free spins' wins as their end does.
+    const bool closed = before_.machine && now.machine != before_.machine;
+    if ((sameMachine && before_.freeSpinMode && !now.freeSpinMode) || closed) {
+        wins_ += PWFGenericSlotMachine::kFreeSpinTotalMultiplier * std::exchange(freeSpinWins_, 0);
+    }
+    if (started) {
+        ++spins_;
+        if (!before_.freeSpins) bets_ += now.machine->GetDataManager().GetTotalBet();
+        unpaidWin_ = now.result->totalWin;
+    }
+    if (!before_.cardGame && now.cardGame) stakes_ += OpenCardGame()->GetStake();
+    before_ = now;
+}
+
+Coins CoinLedger::Expected(const std::vector<TestNetwork::Request>& requests) {
+    for (; requestsCounted_ < requests.size(); ++requestsCounted_) {
+        const TestNetwork::Request& request = requests[requestsCounted_];
+        if (request.Mentions("User.addCoin")) rewards_ += AmountAdded(request.body);
+    }
+    return start_ - bets_ + wins_ - stakes_ + rewards_;
+}
+
+Coins CoinLedger::OnDevice() {
+    const PWFGenericSlotMachine* machine = OpenMachine();
+    return machine ? machine->GetCoinBalance() : vodezeri::UserData::GetInstance().GetTotalCoins();
+}
+
+bool CoinLedger::IsSettled() {
+    const PWFGenericSlotMachine* machine = OpenMachine();
+    if (OpenCardGame() || !IsPlaying() || Player::IsChangingScreen()) return false;
+    return !machine || (machine->GetState() == MachineState::Idle && !machine->IsFreeSpinMode() &&
+                        machine->GetFreeSpinCount() == 0 && !machine->IsCelebrating() && !machine->IsAutoSpin());
+}
+
+std::string CoinLedger::Summary() const {
+    std::ostringstream text;
+    text << "start " << start_ << ", bets " << bets_ << ", wins " << wins_ << ", stakes " << stakes_ << ", rewards "
+         << rewards_ << " over " << spins_ << " spins";
+    return text.str();
+}
+
+}  // namespace support

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "slotengine/machine/PWFGenericSlotMachine.h"
+#include "tests/player/Player.h"
+
+namespace support {
+
+// The player's coins as counted from outside the game's books: the start, less every bet the machine took and every
+// stake the card game took, plus every win the reels showed and every reward the device sent to the server. It watches
+// the end of each frame (see Player::WatchFrames) and is read at quiet moments, when no spin or celebration is under
+// way.
+class CoinLedger {
+public:
+    void Begin(vodezeri::Coins start, int requestsSoFar);
+    void AfterFrame();
+
+    // The coins that the device should hold, with what its machine holds back for a celebration.
+    vodezeri::Coins Expected(const std::vector<TestNetwork::Request>& requests);
+    // What the device holds, as the ledger compares it.
+    static vodezeri::Coins OnDevice();
+    // Whether no spin, free spins or celebration is in flight, so that nothing is half counted.
+    static bool IsSettled();
+    std::string Summary() const;
+    int Spins() const { return spins_; }
+
+private:
+    struct Look {
+        const quorvel::PWFGenericSlotMachine* machine = nullptr;
+        quorvel::MachineState state = quorvel::MachineState::Idle;
+        // Each spin makes a new one; holding it keeps the next from taking its place in memory.
+        engine::Ref<const quorvel::ResultObject> result;
+        bool freeSpins = false;  // a free spin is playing or still to play
+        bool freeSpinMode = false;
+        bool cardGame = false;
+    };
+    static Look LookNow();
+
+    vodezeri::Coins start_ = 0;
+    vodezeri::Coins bets_ = 0;
+    vodezeri::Coins wins_ = 0;
+    vodezeri::Coins freeSpinWins_ = 0;  // until the free spins end and pay them, multiplied
+    vodezeri::Coins stakes_ = 0;
+    vodezeri::Coins rewards_ = 0;
+    std::optional<vodezeri::Coins> unpaidWin_;  // of the spin whose reels still turn
+    std::size_t requestsCounted_ = 0;
+    int spins_ = 0;
+    Look before_;  // at the end of the last frame
+};
+
+}  // namespace support

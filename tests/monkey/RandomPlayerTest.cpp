@@ -1,0 +1,303 @@
+// A seeded random player: it taps, drags, holds, presses Back and goes to the background and returns, across the six
+// machines and whatever they open, with features made frequent by rigged strips and a generator wound on to them. At
+// every quiet moment the coins balance (see CoinLedger) and the server agrees with the device; at the end of every
+// stretch a scripted way back reaches a machine that spins. A failure names its seed.
+//
+// CI plays a short stretch. A long run is the same test, with the frames and the seed from the environment:
+//
+//     PAWFALL_MONKEY_SEED=7 PAWFALL_MONKEY_FRAMES=500000 build/release/tests/monkey_tests
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+
+#include "DataManagers/GameUtil.h"
+#include "DataManagers/UserData.h"
+#include "bonusgames/PickGame.h"
+#include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
+#include "popups/PopUp.h"
+#include "screens/GamePlayScreen.h"
+#include "screens/LobbyScreen.h"
+#include "screens/WorldSelectionScreen.h"
+#include "tests/monkey/CoinLedger.h"
+#include "tests/player/steps/DoubleOrNothingSteps.h"
+#include "tests/player/steps/LobbySteps.h"
+#include "tests/player/steps/OverlaySteps.h"
+#include "tests/player/steps/PickGameSteps.h"
+#include "tests/slotengine/MachineTest.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Point;
+using vodezeri::GamePlayScreen;
+using vodezeri::LobbyScreen;
+using vodezeri::WorldSelectionScreen;
+
+constexpr std::array kMachines{"zel_slots_1",  "zel_slots_2",  "zel_slots_3",
+                               "dorv_slots_1", "dorv_slots_2", "dorv_slots_3"};
+constexpr std::array kGrids{kLosingGrid, kWinningGrid, kBigWinGrid, kFreeSpinsGrid, kBonusGrid};
+constexpr std::array kMachineButtons{"Spin Button", "Spin Button",     "Spin Button",     "Bet Button",
+                                     "Line Button", "Max Line Button", "Pay Table Button"};
+// Buttons of the popups and overlays: their collect, close, OK, lobby and double-or-nothing buttons.
+constexpr std::array kPopUpButtons{place::kTallyResultButton,
+                                   place::kOptionsClose,
+                                   place::kRateClose,
+                                   place::kTallyClose,
+                                   Point{240, 86},
+                                   Point{240, 54},
+                                   Point{300, 95},
+                                   Point{240, 120},
+                                   Point{430, 280},
+                                   Point{320, 60}};
+constexpr int kStretchFrames = 3000;
+constexpr int kGuesses = 6;          // the two pictures and the four suits
+constexpr int kPointsPerLevel = 40;  // four spins at the first bet
+constexpr int kLevelOpeningEveryWorld = 12;
+constexpr float kWidth = 480;
+constexpr float kHeight = 320;
+
+// The screens from the bottom, the popups and who answers them, for the report of a failure.
+std::string WhatShows() {
+    std::string text;
+    for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
+        text += std::string(typeid(*screen).name()) + " ";
+    }
+    const tessaly::PopUpManager& popUps = tessaly::PopUpManager::GetInstance();
+    text += "with " + std::to_string(popUps.count()) + " popups, the front one ";
+    text += std::to_string(static_cast<int>(vodezeri::FrontPopUpId()));
+    if (const auto* delegator = popUps.getDelegator().get())
+        text += ", answered by " + std::string(typeid(*delegator).name());
+    return text;
+}
+
+std::uint32_t SeedFromEnvironment() {
+    const char* seed = std::getenv("PAWFALL_MONKEY_SEED");
+    return seed ? static_cast<std::uint32_t>(std::stoul(seed)) : 1;
+}
+
+PlayerOptions SeededOptions() {
+    PlayerOptions options;
+    options.seed = SeedFromEnvironment();
+    return options;
+}
+
+int FramesFromEnvironment() {
+    const char* frames = std::getenv("PAWFALL_MONKEY_FRAMES");
+    return frames ? std::stoi(frames) : 2 * kStretchFrames;
+}
+
+// Levels come every few spins and the achievements are still to win, so that rewards come often too.
+class RandomPlayer : public MachineTest {
+protected:
+    RandomPlayer() : MachineTest(SeededOptions()), random_(SeedFromEnvironment()) {
+        for (const char* machine : kMachines) RigMachine(player_, machine, {kGrids.begin(), kGrids.end()});
+        player_.Content().EditContent("tables/levels.json", [](Json::Value& levels) {
+            for (Json::ArrayIndex i = 0; i < levels.size(); ++i) levels[i]["xpRequired"] = kPointsPerLevel * i;
+        });
+        xp_ = kPointsPerLevel * kLevelOpeningEveryWorld;
+        start_ = 1'000'000'000;
+        hasEveryAchievement_ = false;
+    }
+
+    int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+    Point AnyPoint() {
+        return {std::uniform_real_distribution<float>(0, kWidth)(random_),
+                std::uniform_real_distribution<float>(0, kHeight)(random_)};
+    }
+    Point HotSpot();
+    void Act();
+    void CheckBooks();
+    bool AnswerWhatBlocks();
+    void ReachSpin();
+    void Settle();
+    void Play();
+
+    // For the report: the screens, popups and machines that the run reached.
+    void NoteWhatShows();
+    std::string Reached() const;
+
+    std::mt19937 random_;
+    std::set<std::string> reached_;
+    CoinLedger ledger_;
+    std::vector<Point> hudButtons_;
+};
+
+// Where a touch is likely to do something: the machine's buttons, the HUD's, the worlds' icons, the popups' buttons.
+Point RandomPlayer::HotSpot() {
+    if (Player::TopScreen<GamePlayScreen>() && Roll(2) == 0) {
+        const char* button = kMachineButtons[Roll(kMachineButtons.size())];
+        if (button == std::string_view("Spin Button") && Machine().GetState() == MachineState::Idle) {
+            LandNextSpinOn(kGrids[Roll(kGrids.size())]);
+        }
+        return CentreOfMachineButton(button);
+    }
+    if (Player::TopScreen<WorldSelectionScreen>() && Roll(2) == 0) return PlaceOfMachine(kMachines[Roll(3)]);
+    if (auto* game = Player::TopScreen<vodezeri::PickGame>(); game && Roll(2) == 0) {
+        return game->PickAt(Roll(vodezeri::kPicks)).GetTouchCentre();
+    }
+    if (Player::TopScreen<vodezeri::DoubleOrNothingScreen>() && Roll(4) > 0) {
+        return Roll(4) > 0 ? PlaceOfGuess(static_cast<vodezeri::DoNGuess>(Roll(kGuesses))) : PlaceOfCashOut();
+    }
+    if (Roll(3) == 0) return hudButtons_[Roll(hudButtons_.size())];
+    return kPopUpButtons[Roll(kPopUpButtons.size())];
+}
+
+void RandomPlayer::Act() {
+    const int roll = Roll(100);
+    const bool idleMachine = Player::TopScreen<GamePlayScreen>() && Machine().GetState() == MachineState::Idle;
+    if (idleMachine && Roll(3) > 0) {  // most of the time goes to spins
+        LandNextSpinOn(kGrids[Roll(kGrids.size())]);
+        TapMachineButton(player_, "Spin Button");
+    } else if (roll < 45) {
+        player_.Tap(Roll(3) == 0 ? AnyPoint() : HotSpot());
+    } else if (roll < 55) {
+        player_.Drag(AnyPoint(), AnyPoint(), 2 + Roll(20));
+    } else if (roll < 62) {  // a hold: long presses start auto spin and scratch the card
+        const Point point = Roll(2) == 0 ? AnyPoint() : HotSpot();
+        player_.Press(point);
+        player_.Step(20 + Roll(120));
+        player_.Release(point);
+    } else if (roll < 68) {
+        player_.PressBack();
+    } else if (roll < 71) {
+        player_.GoToBackground();
+        player_.Step(1 + Roll(30));
+        const std::array away{0s, 5s, 70s, 3601s, 86401s};
+        player_.ReturnToForeground(away[Roll(away.size())]);
+    } else if (roll < 72) {
+        player_.LoseContext();
+    } else {
+        player_.Step(1 + Roll(90));
+    }
+}
+
+void RandomPlayer::CheckBooks() {
+    player_.RunUntilQuiet();
+    if (!CoinLedger::IsSettled()) return;
+    const auto requests = player_.Network().Requests();
+    const auto state = [this] {
+        return ledger_.Summary() + " at frame " + std::to_string(player_.FrameCount()) + ", showing " + WhatShows();
+    };
+    EXPECT_EQ(CoinLedger::OnDevice(), ledger_.Expected(requests)) << state();
+    EXPECT_EQ(player_.CoinsOnServer(), player_.Coins()) << state();
+}
+
+// One touch or Back press against whatever stands between the player and a machine's spin button: a popup, an
+// overlay, a pick game or the card game. False when nothing does.
+bool RandomPlayer::AnswerWhatBlocks() {
+    const bool lobbyOrWorlds = Player::TopScreen<LobbyScreen>() || Player::TopScreen<WorldSelectionScreen>();
+    const vodezeri::PopUpId popUp = vodezeri::FrontPopUpId();
+    if (popUp == vodezeri::PopUpId::MachineDownloading) {
+        AwaitDownloadAndPlay(player_);
+    } else if (popUp == vodezeri::PopUpId::SwashbucklingResult) {
+        TapResultContinue(player_);
+    } else if (popUp != vodezeri::PopUpId::None && lobbyOrWorlds) {
+        try {
+            ClosePopUp(player_);
+        } catch (const std::logic_error&) {  // one that the steps know no button of
+            player_.PressBack();
+        }
+    } else if (popUp != vodezeri::PopUpId::None) {
+        player_.PressBack();
+    } else if (auto* game = Player::TopScreen<vodezeri::PickGame>()) {
+        if (game->TakesPicks()) player_.Tap(game->PickAt(Roll(vodezeri::kPicks)).GetTouchCentre());
+    } else if (Player::TopScreen<vodezeri::DoubleOrNothingScreen>()) {
+        player_.Tap(Roll(2) == 0 ? PlaceOfCashOut() : PlaceOfCardGameClose());
+    } else if (!lobbyOrWorlds && !Player::TopScreen<GamePlayScreen>()) {
+        player_.PressBack();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// From wherever the player is, to a machine whose spin button then starts a spin. One move at a time, so that whatever
+// comes up on the way is met by the next.
+void RandomPlayer::ReachSpin() {
+    const int spins = ledger_.Spins();
+    player_.RunUntil("a machine that spins", [&] {
+        if (ledger_.Spins() > spins) return true;
+        if (Player::IsChangingScreen() || AnswerWhatBlocks()) return false;
+        if (Player::TopScreen<LobbyScreen>()) {
+            player_.Tap(PlaceOf(Roll(2) == 0 ? "lobby/zel" : "lobby/dorv"));
+        } else if (Player::TopScreen<WorldSelectionScreen>()) {
+            player_.Tap(PlaceOfMachine(kMachines[Roll(3)]));
+        } else if (Machine().GetState() == MachineState::Idle) {
+            TapMachineButton(player_, "Spin Button");
+        }
+        return false;
+    });
+}
+
+// Until the spin's coins are all paid, answering what it opened.
+void RandomPlayer::Settle() {
+    constexpr int kFramesBetweenMoves = 30;
+    int frames = 0;
+    player_.RunUntil("a settled machine", [&] {
+        if (CoinLedger::IsSettled()) return true;
+        if (++frames % kFramesBetweenMoves == 0 && !Player::IsChangingScreen()) AnswerWhatBlocks();
+        return false;
+    });
+}
+
+void RandomPlayer::NoteWhatShows() {
+    if (const auto* screen = tessaly::TSYScreenManager::GetInstance().GetTopScreen()) {
+        reached_.insert(typeid(*screen).name());
+    }
+    if (vodezeri::FrontPopUpId() != vodezeri::PopUpId::None) {
+        reached_.insert("popup " + std::to_string(static_cast<int>(vodezeri::FrontPopUpId())));
+    }
+    if (Player::TopScreen<GamePlayScreen>()) reached_.insert(vodezeri::GameUtil::GetInstance().GetMachineID());
+}
+
+std::string RandomPlayer::Reached() const {
+    std::string text;
+    for (const std::string& place : reached_) text += place + "; ";
+    return text;
+}
+
+void RandomPlayer::Play() {
+    Open({}, kMachines[SeedFromEnvironment() % kMachines.size()]);
+    for (const char* frame : {"settings_button", "zel_home_button", "star", "barbg", "scratch_button"}) {
+        hudButtons_.push_back(PlaceOf("hud/" + std::string(frame), tessaly::kLayoutCentre));
+    }
+    ledger_.Begin(player_.Coins(), static_cast<int>(player_.Network().Requests().size()));
+    player_.WatchFrames({}, [this] {
+        ledger_.AfterFrame();
+        NoteWhatShows();
+    });
+
+    const int end = player_.FrameCount() + FramesFromEnvironment();
+    int stretchEnd = player_.FrameCount() + kStretchFrames;
+    while (player_.FrameCount() < end && !HasFailure()) {
+        Act();
+        if (Roll(10) == 0) CheckBooks();
+        if (player_.FrameCount() >= stretchEnd) {
+            ReachSpin();
+            stretchEnd = player_.FrameCount() + kStretchFrames;
+        }
+    }
+    ReachSpin();
+    Settle();
+    CheckBooks();
+}
+
+TEST_F(RandomPlayer, LosesNoCoinAndNeverGetsStuck) {
+    const std::uint32_t seed = SeedFromEnvironment();
+    SCOPED_TRACE("PAWFALL_MONKEY_SEED=" + std::to_string(seed));
+    try {
+        Play();
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << " at frame " << player_.FrameCount() << ", showing " << WhatShows();
+    }
+    std::printf("seed %u: %d frames, %s\nreached: %s\n", seed, player_.FrameCount(), ledger_.Summary().c_str(),
+                Reached().c_str());
+}
+
+}  // namespace
+}  // namespace quorvel
