@@ -94,7 +94,16 @@ Json::Value ReadJson(const fs::path& file) {
 
 class KilledGame : public testing::Test {
 protected:
-    KilledGame() { network_.LeadTo(server_.Port()); }
+    KilledGame() {
+        network_.LeadTo(server_.Port());
+        // Each round offers a version above the packaged ones, so that the packaged files never pass for it.
+        content_.EditCatalogue(kMachine, [&](Json::Value& entry) {
+            for (const char* key : {"bundledMachineVersion", "bundledSymbolVersion", "bundledSoundVersion",
+                                    "bundledSymbolDefinitionVersion"}) {
+                version_ = std::max(version_, std::stoi(entry[key].asString()));
+            }
+        });
+    }
 
     server::ServerOptions ServerOptions() const {
         server::ServerOptions options;
@@ -239,7 +248,7 @@ protected:
     std::int64_t acknowledged_ = 0;                // coins
     std::map<std::string, std::string> settings_;  // as the last kill left them
     Json::Value defaults_;
-    int version_ = 1;  // the packaged one
+    int version_ = 1;  // the newest packaged one, once the catalogue is read
 };
 
 TEST_F(KilledGame, AlwaysStartsAgainWithItsSettingsItsMachinesAndItsCoins) {

@@ -167,6 +167,22 @@ TEST_F(Downloads, PackagedArchivesThatDoNotUnpackAreRecordedAsVersionZero) {
     EXPECT_TRUE(Exists("cats/art") && !Exists("good") && !Exists("broken"));
 }
 
+TEST_F(Downloads, PackagedArchivesUnpackedAgainStandForNoVersionUntilTheyAreDone) {
+    WriteFile(java_.Document("good"), zip_);
+    Manager::ExtractDirectly("cats", Records({Asset("good", "3")}));
+    std::vector<std::string> recordedWhileUnpacking;
+    const support::LogWatcher watcher([&](std::string_view line) {
+        if (line.find("entries in the zip file") != std::string_view::npos) {
+            recordedWhileUnpacking.push_back(ReadFile(VersionsFile()));
+        }
+        return false;
+    });
+    WriteFile(java_.Document("good"), zip_);
+    Manager::ExtractDirectly("cats", Records({Asset("good", "2")}));
+    EXPECT_EQ(recordedWhileUnpacking, std::vector<std::string>{"{}"});
+    EXPECT_EQ(ReadFile(VersionsFile()), R"({"cats":[2.000000]})");
+}
+
 TEST_F(Downloads, OnceAbandonedDoNotDisturbTheNext) {
     const support::LogWatcher log;
     server_.AnswerWith({File(zip_)});

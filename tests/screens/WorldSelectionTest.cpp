@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "DataManagers/GameUtil.h"
 #include "TSYEngine/Application/EngineUtils.h"
+#include "platform/bridges/MiscAdapter.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/WorldSelectionScreen.h"
 #include "tests/player/steps/LobbySteps.h"
+#include "tests/support/LogWatcher.h"
 
 namespace vodezeri {
 namespace {
@@ -50,6 +54,23 @@ TEST_P(WorldPages, TurnByAWholePageOpenTheFourthMachineAndLeaveTheCameraAtRest) 
     player.PressBack();
     player.RunUntilScreen<WorldSelectionScreen>();
     EXPECT_EQ(CameraX(), 480) << "the page left last";
+}
+
+// A start cut short while they unpack must unpack them again.
+TEST(PackagedMachines, AreNotedAsUnpackedOnlyOnceTheyAre) {
+    Player player;
+    const std::string note = "zipFilesCopiedToDocumentszel_slots_1";
+    std::vector<bool> notedWhileUnpacking;
+    const LogWatcher watcher([&](std::string_view line) {
+        if (line.find("entries in the zip file") != std::string_view::npos) {
+            notedWhileUnpacking.push_back(tessaly::MiscAdapter::GetInstance().GetBoolean(note, false));
+        }
+        return false;
+    });
+    EnterLobby(player);
+    ChooseTeam(player, "zel");
+    EXPECT_EQ(notedWhileUnpacking, std::vector<bool>(4, false)) << "one look at each of the four archives";
+    EXPECT_TRUE(tessaly::MiscAdapter::GetInstance().GetBoolean(note, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WorldPages, testing::Values(std::pair{1136, 640}, std::pair{480, 320}),

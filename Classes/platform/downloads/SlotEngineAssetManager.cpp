@@ -95,6 +95,11 @@ AssetStatus SlotEngineAssetManager::DownloadAndExtractToFolderPrivate(const std:
 void SlotEngineAssetManager::ExtractDirectlyPrivate(const std::string& folder, const engine::Array& assets) {
     if (assetHolder_) return;
     assetHolder_ = MakeHolder(folder, assets);
+    // The folder is about to hold a mix of old and new files: until the unpacking ends, no version stands for it.
+    if (versionData_->Find<engine::Array>(folder)) {
+        versionData_->Remove(folder);
+        SaveVersions();
+    }
     assetHolder_->ExtractProcess();
     if (getCurrentStatus() == AssetStatus::Completed) {
         CloseCurrentDownloadAndExtract();

@@ -35,8 +35,9 @@ void MachineIcon::ResumeDownloadOrUnpack() {
     MiscAdapter& device = MiscAdapter::GetInstance();
     const std::string unpackedKey = "zipFilesCopiedToDocuments" + name_;
     if (!IsAnyDownloadOpen() && !device.GetBoolean(unpackedKey, false)) {
-        device.SaveBoolean(unpackedKey, true);
+        // Noted only once unpacked, so that a start cut short in between unpacks them again.
         ExtractDefaultAssets();
+        device.SaveBoolean(unpackedKey, true);
     }
 }
 
