@@ -73,6 +73,9 @@ private:
         bool exposed = false;
     };
 
+    void LoadCard();
+    void LoadJackpotResult();
+    void LoadFonts();
     void ScratchTiles(int x, int y);
     void ScratchJackpot(int x, int y);
     void PlayScratchSound();
@@ -82,7 +85,7 @@ private:
     void ArrowTween();
     void UpdateTextPosition(engine::Object* boxedY);
     void UpdateArrowPosition(engine::Object* boxedY);
-    void ResetAnim() {}
+    void ResetAnim() {}  // the tweens' finish, which has nothing to do
 
     void DisplayValues();
     void TutorialScreen();

@@ -48,6 +48,19 @@ void MiniGame_ScratchGame::LoadContent() {
     for (const char* sheet : {"ScratchCardBg", "MaskImage", "JackPotMask", "common", "popups", "JackpotResult"}) {
         UseSheet(sheet);
     }
+    LoadCard();
+    LoadJackpotResult();
+    AssignJackPot();
+    jackpotFace_ = TSYBasicObject(jackpot_ ? "ScratchCardBg/Jackpot" : "ScratchCardBg/PlayAgain");
+    jackpotFace_.SetPosition(75, 80);
+    AssignScratchValues();
+    for (int t = 0; t < kTiles; ++t) tiles_[t].sprite = TSYBasicObject(kTilePictures[tiles_[t].kind], TileCentre(t));
+    LoadFonts();
+    rain_ = Rain(kScratchCardRain);
+}
+
+// The card with its two scratch layers, the win title and the glows.
+void MiniGame_ScratchGame::LoadCard() {
     background_ = TSYBasicObject("ScratchCardBg/ScratchBg");
     cardMask_ = TSYBasicObject("ScratchCardBg/bgMask");
     winTitle_ = TSYBasicObject("common/winAnim/youWon/you won", {centre_.x, 320});
@@ -59,7 +72,12 @@ void MiniGame_ScratchGame::LoadContent() {
     starFrame_ = TSYBasicObject("ScratchCardBg/starMask");
     MakeScratchLayer(jackpotLayer_, "JackPotMask/GrandPrizeMask", {56, 45});
     arrow_ = TSYBasicObject("ScratchCardBg/Arrow", {jackpotLayer_.GetCenterX() + 2, jackpotLayer_.GetCenterY() + 100});
+    for (TSYBasicObject& glow : glowTiles_) glow = ScaledSprite("ScratchCardBg/yellowTile", 0.9f);
+    exposedMarker_ = ScaledSprite("ScratchCardBg/blueTile", 0.9f);
+}
 
+// The jackpot's result, each piece placed from the star.
+void MiniGame_ScratchGame::LoadJackpotResult() {
     starWithCoins_ = TSYBasicObject("JackpotResult/starWithCoins", {240, 120});
     const engine::Point star = starWithCoins_.GetCenter();
     thatsAWinner_ = TSYBasicObject("JackpotResult/thatsAWinner", {star.x - 5, star.y + 5});
@@ -68,23 +86,15 @@ void MiniGame_ScratchGame::LoadContent() {
     closeButton_ = TSYBasicObject("popups/closeBtn", {next.x + 104, next.y + 18});
     box_ = TSYBasicObject("JackpotResult/box");
     box_.SetCenter(star.x, box_.GetDrawRectHeight() / 2 + 30);
-    for (TSYBasicObject& glow : glowTiles_) glow = ScaledSprite("ScratchCardBg/yellowTile", 0.9f);
-    exposedMarker_ = ScaledSprite("ScratchCardBg/blueTile", 0.9f);
+}
 
-    AssignJackPot();
-    jackpotFace_ = TSYBasicObject(jackpot_ ? "ScratchCardBg/Jackpot" : "ScratchCardBg/PlayAgain");
-    jackpotFace_.SetPosition(75, 80);
-    AssignScratchValues();
-    for (int t = 0; t < kTiles; ++t) tiles_[t].sprite = TSYBasicObject(kTilePictures[tiles_[t].kind], TileCentre(t));
-
+void MiniGame_ScratchGame::LoadFonts() {
     font20_ = tessaly::TSYFontManager("toonish_20", 0.5f);
     valueFont_ = tessaly::TSYFontManager("toonish_12", 0.5f);
     valueFont_.SetColor({0, 0, 0, 1});
     font18_ = tessaly::TSYFontManager("toonish_18", 1);
     font50_ = tessaly::TSYFontManager("toonish_50", 0.25f);
     font50_.SetGlyphScale(0.9f);
-
-    rain_ = Rain(kScratchCardRain);
 }
 
 void MiniGame_ScratchGame::UnloadContent() {
