@@ -23,6 +23,9 @@ constexpr float kDropStep = 10;
 constexpr float kButtonY = 60;
 // A longer amount would not fit the screen at full size.
 constexpr Coins kMostAtFullSize = 9'999'999;
+// The big wins are counted round in fives; the second and the fifth of each round ask for a like.
+constexpr int kBigWinRound = 5;
+constexpr int kFirstBigWinThatAsks = 2;
 
 constexpr FontStyle kScoreFont{"geometric_100", 2};
 constexpr FontStyle kTightScoreFont{"geometric_100", -5};
@@ -203,8 +206,8 @@ bool WinAnimationPopUp::ShowLikeScreen() {
     if (type_ != winType::BigWin) return false;
     auto& game = GameUtil::GetInstance();
     const int count = game.GetBigWinCount() + 1;
-    game.SetBigWinCount(count == 5 ? 0 : count);
-    if (count != 2 && count != 5) return false;
+    game.SetBigWinCount(count == kBigWinRound ? 0 : count);
+    if (count != kFirstBigWinThatAsks && count != kBigWinRound) return false;
     Report(Answer::WinStays);
     return true;
 }

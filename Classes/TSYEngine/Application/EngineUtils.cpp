@@ -6,6 +6,14 @@
 
 namespace tessaly {
 
+namespace {
+
+constexpr int kTabletPlatform = 1;
+constexpr int kTabletWidth = 1024;
+constexpr int kHdTabletWidth = 2048;
+
+}  // namespace
+
 EngineUtils& EngineUtils::GetInstance() {
     static auto& instance = *new EngineUtils;
     return instance;
@@ -47,7 +55,7 @@ void EngineUtils::ResetScreenToOriginalSize() {
 }
 
 bool EngineUtils::iPadMode() const {
-    return currentPlatform_ == 1 && (screenWidth == 1024 || screenWidth == 2048);
+    return currentPlatform_ == kTabletPlatform && (screenWidth == kTabletWidth || screenWidth == kHdTabletWidth);
 }
 
 }  // namespace tessaly
