@@ -34,6 +34,8 @@ constexpr int kWarmUpSpins = 200;
 constexpr int kSpins = 2000;
 constexpr int kMeasuredFrameSpins = 200;
 constexpr int kStarts = 5;
+// The desktop runs the VM without JNI checks, which cost time on every call and between calls.
+constexpr auto kAsTheDesktop = desktop::jvm::JniChecks::Off;
 constexpr auto kTimeToSave = 2s;  // as the desktop gives
 constexpr auto kBackgroundTime = 10s;
 // Longer than the analytics timer's five seconds, so that its tick falls among the lobby's frames.
@@ -85,7 +87,7 @@ double TimeToFirstFrame() {
     network.SetUp(false);
     const auto begin = std::chrono::steady_clock::now();
     OffscreenWindow window;
-    JavaSide java(desktop::InstalledPackage());
+    JavaSide java(desktop::InstalledPackage(), kAsTheDesktop);
     java.Activity().SetSetting("serverUrl", network.Url());
     java.Activity().OnSurfaceCreated(window.Width(), window.Height());
     window.SetRasterising(false);
@@ -97,7 +99,7 @@ double TimeToFirstFrame() {
 double TimeToBareHost() {
     const auto begin = std::chrono::steady_clock::now();
     const OffscreenWindow window;
-    desktop::jvm::Start(desktop::jvm::JniChecks::On);
+    desktop::jvm::Start(kAsTheDesktop);
     return MillisecondsSince(begin);
 }
 
@@ -130,7 +132,7 @@ Nanoseconds GameTime() {
 // as the desktop leaves it: the VM without JNI checks, and no frames.
 double BackgroundPercent() {
     PlayerOptions options;
-    options.jniChecks = desktop::jvm::JniChecks::Off;
+    options.jniChecks = kAsTheDesktop;
     Player player(options);
     RigMachine(player, kMachines[0], kRound);
     EnterLobby(player);
