@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <httplib.h>
+#include <pthread.h>
 
 #include <stdexcept>
 
@@ -34,7 +35,12 @@ GameServer::GameServer(const ServerOptions& options) : http_(std::make_unique<ht
     Bind(options.port);
     service_ = std::make_unique<GameService>(options, options.publicUrl.empty() ? Url() : options.publicUrl);
     AddRoutes(options);
-    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    listener_ = std::thread([this] {
+        // Its workers start from this thread and take the name too, so that a list of threads tells them apart from
+        // those of a game in the same process.
+        pthread_setname_np(pthread_self(), kThreadName);
+        http_->listen_after_bind();
+    });
     // A server that is stopped before it runs would run for ever.
     while (!http_->is_running()) std::this_thread::yield();
 }

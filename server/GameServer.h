@@ -17,6 +17,9 @@ namespace server {
 // so it listens on loopback only.
 class GameServer {
 public:
+    // The name of each of its threads.
+    static constexpr char kThreadName[] = "pawfall-server";
+
     // Throws std::runtime_error, with a line for the user, when the port or the database cannot be opened.
     explicit GameServer(const ServerOptions& options);
     ~GameServer();

@@ -17,6 +17,7 @@
 #include "desktop/host/Jvm.h"
 #include "popups/PopUp.h"
 #include "screens/WorldSelectionScreen.h"
+#include "server/GameServer.h"
 #include "tests/allocations/AllocationCounter.h"
 #include "tests/player/steps/LobbySteps.h"
 #include "tests/player/steps/MachineSteps.h"
@@ -33,6 +34,10 @@ constexpr int kWarmUpSpins = 200;
 constexpr int kSpins = 2000;
 constexpr int kMeasuredFrameSpins = 200;
 constexpr int kStarts = 5;
+// The desktop runs the VM without JNI checks, which cost time on every call and between calls.
+constexpr auto kAsTheDesktop = desktop::jvm::JniChecks::Off;
+constexpr auto kTimeToSave = 2s;  // as the desktop gives
+constexpr auto kBackgroundTime = 10s;
 // Longer than the analytics timer's five seconds, so that its tick falls among the lobby's frames.
 constexpr int kFramesWithATimer = 6 * Player::kFramesPerSecond;
 constexpr engine::Point kCollect{160, 60};
@@ -49,25 +54,26 @@ double Milliseconds(Nanoseconds time) {
     return std::chrono::duration<double, std::milli>(time).count();
 }
 
-// Runs `start` in a fresh child process, which returns the milliseconds that it measured, and passes them back.
-double TimeInChild(const std::function<double()>& start) {
+// Runs `measure` in a fresh child process, with a VM of its own, and passes back the figure that it returns. Only a
+// process that has not started its VM may call this.
+double MeasureInChild(const std::function<double()>& measure) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe for the child");
     const pid_t child = fork();
     if (child == 0) {
-        const double milliseconds = start();
+        const double figure = measure();
         std::fflush(nullptr);
-        const bool sent = write(pipeEnds[1], &milliseconds, sizeof milliseconds) == sizeof milliseconds;
+        const bool sent = write(pipeEnds[1], &figure, sizeof figure) == sizeof figure;
         _exit(sent ? 0 : 1);
     }
     close(pipeEnds[1]);
-    double milliseconds = 0;
-    const bool received = read(pipeEnds[0], &milliseconds, sizeof milliseconds) == sizeof milliseconds;
+    double figure = 0;
+    const bool received = read(pipeEnds[0], &figure, sizeof figure) == sizeof figure;
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
     if (!received) throw std::runtime_error("the child measured nothing");
-    return milliseconds;
+    return figure;
 }
 
 double MillisecondsSince(std::chrono::steady_clock::time_point begin) {
@@ -81,7 +87,7 @@ double TimeToFirstFrame() {
     network.SetUp(false);
     const auto begin = std::chrono::steady_clock::now();
     OffscreenWindow window;
-    JavaSide java(desktop::InstalledPackage());
+    JavaSide java(desktop::InstalledPackage(), kAsTheDesktop);
     java.Activity().SetSetting("serverUrl", network.Url());
     java.Activity().OnSurfaceCreated(window.Width(), window.Height());
     window.SetRasterising(false);
@@ -93,7 +99,7 @@ double TimeToFirstFrame() {
 double TimeToBareHost() {
     const auto begin = std::chrono::steady_clock::now();
     const OffscreenWindow window;
-    desktop::jvm::Start(desktop::jvm::JniChecks::On);
+    desktop::jvm::Start(kAsTheDesktop);
     return MillisecondsSince(begin);
 }
 
@@ -115,6 +121,31 @@ void SpinOnce(Player& player, int spin) {
     StartSpin(player, grid);
     FinishSpin(player, grid);
     PlayOut(player);
+}
+
+// The processor time of the game's threads, the server's and the network's left out.
+Nanoseconds GameTime() {
+    return ProcessTime() - ThreadsTime({server::GameServer::kThreadName, TestNetwork::kThreadName});
+}
+
+// Of one core, after a round of spins at a machine, once the game has gone to the background and its saves are done,
+// as the desktop leaves it: the VM without JNI checks, and no frames.
+double BackgroundPercent() {
+    PlayerOptions options;
+    options.jniChecks = kAsTheDesktop;
+    Player player(options);
+    RigMachine(player, kMachines[0], kRound);
+    EnterLobby(player);
+    OpenMachine(player, kMachines[0]);
+    for (int spin = 0; spin < static_cast<int>(kRound.size()); ++spin) SpinOnce(player, spin);
+
+    player.GoToBackground();
+    player.Java().Activity().FinishSaves(kTimeToSave);
+    const Nanoseconds busyBefore = GameTime();
+    const auto begin = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(kBackgroundTime);
+    const double busy = Milliseconds(GameTime() - busyBefore);
+    return 100 * busy / MillisecondsSince(begin);
 }
 
 // The fixture shares the process, and would otherwise keep a note of every request and log line in its memory.
@@ -179,11 +210,16 @@ TEST(Start, MeasureAgainstTheBareHost) {
     std::vector<double> game;
     std::vector<double> bare;
     for (int run = 0; run < kStarts; ++run) {
-        game.push_back(TimeInChild(TimeToFirstFrame));
-        bare.push_back(TimeInChild(TimeToBareHost));
+        game.push_back(MeasureInChild(TimeToFirstFrame));
+        bare.push_back(MeasureInChild(TimeToBareHost));
     }
     Report("start_ms", Median(game), 0);
     Report("start_vs_bare_host", Median(game) / Median(bare));
+}
+
+// Before the game's test, which starts a VM in this process.
+TEST(Background, MeasureAsTheDesktopRunsIt) {
+    Report("background_cpu_percent", MeasureInChild(BackgroundPercent));
 }
 
 TEST_F(Game, Measure) {
@@ -222,16 +258,6 @@ TEST_F(Game, Measure) {
     }
     Report("memory_growth_mb", ResidentMegabytes() - residentAtWarmUp, 1);
     Report("memory_peak_mb", PeakResidentMegabytes(), 1);
-
-    player_.GoToBackground();
-    const Nanoseconds cpuBefore = ProcessTime();
-    const auto wallBefore = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(3s);
-    const double busy = Milliseconds(ProcessTime() - cpuBefore);
-    const double wall =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBefore).count();
-    Report("background_cpu_percent", 100 * busy / wall);
-    player_.ReturnToForeground();
 }
 
 }  // namespace

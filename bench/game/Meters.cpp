@@ -10,7 +10,10 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace bench {
@@ -79,6 +82,30 @@ Nanoseconds ThreadTime() {
 
 Nanoseconds ProcessTime() {
     return ClockTime(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+Nanoseconds ThreadsTime(const std::vector<std::string>& names) {
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    long ticks = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream stat(task.path() / "stat");
+        const std::string line(std::istreambuf_iterator<char>(stat), {});
+        // The name stands in brackets and may hold spaces; the user and system times are the 12th and 13th fields
+        // after it.
+        const auto open = line.find('(');
+        const auto close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;  // it has just ended
+        if (std::find(names.begin(), names.end(), line.substr(open + 1, close - open - 1)) == names.end()) continue;
+        std::istringstream fields(line.substr(close + 1));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+        long user = 0;
+        long system = 0;
+        fields >> user >> system;
+        ticks += user + system;
+    }
+    return std::chrono::duration_cast<Nanoseconds>(
+        std::chrono::duration<double>(static_cast<double>(ticks) / static_cast<double>(ticksPerSecond)));
 }
 
 double ResidentMegabytes() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What the game bench reads off the process: processor time, memory, heap allocations and draw calls.
@@ -11,6 +12,8 @@ using Nanoseconds = std::chrono::nanoseconds;
 
 Nanoseconds ThreadTime();
 Nanoseconds ProcessTime();
+// Of the threads of this process that go by one of these names, as far as the kernel's ticks tell.
+Nanoseconds ThreadsTime(const std::vector<std::string>& names);
 double ResidentMegabytes();
 double PeakResidentMegabytes();
 

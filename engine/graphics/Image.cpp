@@ -42,11 +42,12 @@ std::optional<Image> Image::DecodePng(std::string_view bytes) {
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
     if (png.width > kMaxSide || png.height > kMaxSide) return std::nullopt;
 
+    const bool opaque = (png.format & PNG_FORMAT_FLAG_ALPHA) == 0;
     png.format = PNG_FORMAT_RGBA;
     Image image{static_cast<int>(png.width), static_cast<int>(png.height), {}};
     image.pixels.resize(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
-    Premultiply(image.pixels);
+    if (!opaque) Premultiply(image.pixels);
     return image;
 }
 

@@ -49,7 +49,7 @@ Player::Player(const PlayerOptions& options)
     : wholeLog_([](std::string_view /*line*/) { return false; }),
       clock_(StartTime(options)),
       window_(options.window.width, options.window.height),
-      java_(content_.Package()),
+      java_(content_.Package(), options.jniChecks),
       server_(content_, java_.DataPath() / "server", network_.Url()) {
     network_.LeadTo(server_.Port());
     java_.Activity().SetSetting("serverUrl", network_.Url());

@@ -26,6 +26,8 @@ struct PlayerOptions {
     std::int64_t startTime = TestClock::kDefaultStart;
     // For the system's generator: the pick games' shuffle, the music and the effects.
     std::uint32_t seed = 1;
+    // The desktop runs the VM without them; they cost time, on every call and between calls.
+    desktop::jvm::JniChecks jniChecks = desktop::jvm::JniChecks::On;
 };
 
 // Plays the real game off screen, through the real Java side and against the real server, as fast as frames can be

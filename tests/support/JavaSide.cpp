@@ -8,9 +8,9 @@ namespace support {
 
 JavaSide::JavaSide() : JavaSide(engine::files::PackagePath()) {}
 
-JavaSide::JavaSide(const std::filesystem::path& package)
+JavaSide::JavaSide(const std::filesystem::path& package, desktop::jvm::JniChecks checks)
     : log_([](std::string_view line) { return line.find(kFailedCall) != std::string_view::npos; }),
-      activity_(*this, dataFolder_.Path(), package, desktop::jvm::JniChecks::On) {
+      activity_(*this, dataFolder_.Path(), package, checks) {
     activity_.UseFacebookProfile({});
 }
 

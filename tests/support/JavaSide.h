@@ -13,13 +13,15 @@
 
 namespace support {
 
-// The real Java side in a real JVM under -Xcheck:jni, on a fresh data folder, with the library loaded. It notes what
-// would reach the desktop. A JNI warning fails the test, and so does a Java method that is missing or throws.
+// The real Java side in a real JVM, under -Xcheck:jni unless asked otherwise, on a fresh data folder, with the library
+// loaded. It notes what would reach the desktop. A JNI warning fails the test, and so does a Java method that is
+// missing or throws.
 class JavaSide : private desktop::Shell {
 public:
     // The package is the one that the engine reads now, such as a TestPackage made earlier; there need not be one.
     JavaSide();
-    explicit JavaSide(const std::filesystem::path& package);
+    explicit JavaSide(const std::filesystem::path& package,
+                      desktop::jvm::JniChecks checks = desktop::jvm::JniChecks::On);
     ~JavaSide() override;
 
     desktop::Activity& Activity() { return activity_; }

@@ -1,6 +1,7 @@
 #include "tests/support/TestNetwork.h"
 
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -136,6 +137,7 @@ bool TestNetwork::IsBusy() const {
 }
 
 void TestNetwork::Accept() {
+    pthread_setname_np(pthread_self(), kThreadName);  // the relays' threads take it from this one
     for (int client = 0; (client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         const std::lock_guard lock(mutex_);
         ++open_;

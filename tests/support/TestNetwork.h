@@ -35,6 +35,9 @@ public:
     TestNetwork();
     ~TestNetwork();
 
+    // The name of each of its threads.
+    static constexpr char kThreadName[] = "test-network";
+
     // Where the game should send its requests; no final slash.
     std::string Url() const;
     void LeadTo(int serverPort) { serverPort_ = serverPort; }

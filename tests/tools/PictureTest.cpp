@@ -1,3 +1,6 @@
+#include <arpa/inet.h>
+#include <zlib.h>
+
 #include "tests/tools/Studio.h"
 #include "tools/picture/Packer.h"
 #include "tools/project/Preview.h"
@@ -14,6 +17,42 @@ std::vector<assets::Frame> Draw(const std::string& file) {
     std::vector<assets::Frame> frames;
     for (const auto& source : assets::Kit().Read(file)) frames.push_back(assets::DrawFrame(source));
     return frames;
+}
+
+// Each row of the picture as stored, its filter byte first.
+std::string StoredRows(const std::string& png) {
+    std::string packed;
+    for (std::size_t at = 8; at + 8 <= png.size();) {
+        const auto length = static_cast<std::size_t>(ntohl(*reinterpret_cast<const std::uint32_t*>(&png[at])));
+        if (png.compare(at + 4, 4, "IDAT") == 0) packed += png.substr(at + 8, length);
+        at += length + 12;
+    }
+    std::string rows(1 << 16, '\0');
+    uLongf size = rows.size();
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
+                         packed.size()),
+              Z_OK);
+    rows.resize(size);
+    return rows;
+}
+
+// The game decodes rows without filters fastest; an opaque picture needs no alpha, and the rest is unpremultiplied.
+TEST_F(Pictures, PicturesAreStoredUnfilteredAndUnpremultiplied) {
+    const auto draw = [](double alpha) {
+        assets::Bitmap bitmap(2, 2);
+        bitmap.Draw([alpha](cairo_t* context) {
+            cairo_set_source_rgba(context, 1, 0.5, 0, 1);
+            cairo_paint(context);
+            cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_rgba(context, 0, 0, 1, alpha);
+            cairo_rectangle(context, 1, 1, 1, 1);
+            cairo_fill(context);
+        });
+        return bitmap.Png();
+    };
+    EXPECT_EQ(StoredRows(draw(1)), std::string("\0\xff\x80\0\xff\x80\0", 7) + std::string("\0\xff\x80\0\0\0\xff", 7));
+    EXPECT_EQ(StoredRows(draw(0.5)),
+              std::string("\0\xff\x80\0\xff\xff\x80\0\xff", 9) + std::string("\0\xff\x80\0\xff\0\0\xff\x80", 9));
 }
 
 TEST_F(Pictures, ASheetDescribesTrimmedPinnedAndRotatedFrames) {

@@ -1,5 +1,6 @@
 #include "tools/picture/Bitmap.h"
 
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -11,10 +12,56 @@ namespace assets {
 namespace {
 
 constexpr int kPixelBytes = 4;
+constexpr unsigned kOpaque = 255;
 
 Handle<cairo_surface_t, cairo_surface_destroy> SurfaceOver(const std::uint32_t* pixels, int width, int height) {
     auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels));
     return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, width, height, width * kPixelBytes), {}};
+}
+
+unsigned Alpha(std::uint32_t pixel) {
+    return pixel >> 24;
+}
+
+struct PngWriter {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+
+    PngWriter() = default;
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+    ~PngWriter() { png_destroy_write_struct(&png, &info); }
+};
+
+void AppendTo(png_structp png, png_bytep bytes, png_size_t count) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(bytes), count);
+}
+
+// Unpremultiplied, top row first.
+struct Rows {
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    std::vector<unsigned char> bytes;
+
+    int Channels() const { return opaque ? 3 : 4; }
+};
+
+std::string WritePng(const Rows& rows) {
+    std::string png;
+    PngWriter writer;
+    // libpng reports a failure by jumping back here.
+    if (!writer.info || setjmp(png_jmpbuf(writer.png))) throw std::runtime_error("cannot write a PNG picture");
+    png_set_write_fn(writer.png, &png, AppendTo, nullptr);
+    png_set_IHDR(writer.png, writer.info, rows.width, rows.height, 8,
+                 rows.opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(writer.png, writer.info);
+    const std::size_t rowBytes = static_cast<std::size_t>(rows.width) * rows.Channels();
+    for (int y = 0; y < rows.height; ++y) png_write_row(writer.png, &rows.bytes[y * rowBytes]);
+    png_write_end(writer.png, writer.info);
+    return png;
 }
 
 }  // namespace
@@ -77,16 +124,23 @@ Bitmap Bitmap::TurnedClockwise() const {
     return turned;
 }
 
+// Rows without filters: the game decodes them in about half the time, and sheets of flat cartoon colours come out
+// much the same size. Opaque pictures lose their alpha channel.
 std::string Bitmap::Png() const {
-    const auto append = [](void* text, const unsigned char* bytes, unsigned count) {
-        static_cast<std::string*>(text)->append(reinterpret_cast<const char*>(bytes), count);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    std::string png;
-    const auto surface = SurfaceOver(pixels_.data(), width_, height_);
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), append, &png);
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
-    return png;
+    const bool opaque =
+        std::all_of(pixels_.begin(), pixels_.end(), [](std::uint32_t pixel) { return Alpha(pixel) == kOpaque; });
+    Rows rows{width_, height_, opaque, {}};
+    rows.bytes.reserve(pixels_.size() * rows.Channels());
+    for (const std::uint32_t pixel : pixels_) {
+        const unsigned alpha = Alpha(pixel);
+        for (const int shift : {16, 8, 0}) {
+            const unsigned premultiplied = (pixel >> shift) & 0xff;
+            rows.bytes.push_back(
+                alpha == 0 ? 0 : static_cast<unsigned char>((premultiplied * kOpaque + alpha / 2) / alpha));
+        }
+        if (!rows.opaque) rows.bytes.push_back(static_cast<unsigned char>(alpha));
+    }
+    return WritePng(rows);
 }
 
 std::string Bitmap::Packed() const {
