@@ -56,6 +56,9 @@ void Director::DrawFrame() {
     }
     if (scene_) scene_->RunFrame();
     if (displayStatistics_ && statistics_) statistics_->CountAndDraw();
+    // Hands the frame's commands to the driver. A swap would, but a frame drawn off screen has none, and a software
+    // driver then gathers the commands of many frames, and megabytes of memory for them, until its buffers fill.
+    glFlush();
 }
 
 void Director::HandleTouches(TouchPhase phase, const TouchSet& touches) {
