@@ -8,6 +8,8 @@
 
 #include "DataManagers/UserData.h"
 #include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
+#include "platform/bridges/MiscAdapter.h"
+#include "platform/net/DataConnection.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/LobbyScreen.h"
@@ -21,6 +23,8 @@ using quorvel::PWFGenericSlotMachine;
 using vodezeri::Coins;
 
 namespace {
+
+constexpr char kRewardReply[] = "kAddCoinsNotification";  // under which User.addCoin's outcome comes
 
 const PWFGenericSlotMachine* OpenMachine() {
     for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
@@ -67,10 +71,12 @@ Coins AmountAdded(const std::string& body) {
 
 }  // namespace
 
-void CoinLedger::Begin(Coins start, int requestsSoFar) {
+void CoinLedger::Begin(Coins start, const TestNetwork& network) {
     *this = {};
     start_ = start;
-    requestsCounted_ = static_cast<std::size_t>(requestsSoFar);
+    network_ = &network;
+    rewardOutcomes_ = engine::MakeRef<NotificationWatcher>(std::initializer_list<std::string>{kRewardReply});
+    requestsCounted_ = network.Requests().size();
     before_ = LookNow();
 }
 
@@ -91,6 +97,7 @@ CoinLedger::Look CoinLedger::LookNow() {
 // spin's outcome is decided as it starts, and is paid as its reels stop, which may be in the frame in which auto spin
 // starts the next.
 void CoinLedger::AfterFrame() {
+    ReadRequests();
     const Look now = LookNow();
     const bool sameMachine = now.machine && now.machine == before_.machine;
     const bool started = sameMachine && now.result && now.result.get() != before_.result.get();
@@ -111,11 +118,32 @@ void CoinLedger::AfterFrame() {
     before_ = now;
 }
 
-Coins CoinLedger::Expected(const std::vector<TestNetwork::Request>& requests) {
-    for (; requestsCounted_ < requests.size(); ++requestsCounted_) {
-        const TestNetwork::Request& request = requests[requestsCounted_];
-        if (request.Mentions("User.addCoin")) rewards_ += AmountAdded(request.body);
+// The game tries a reward again when it hears of its failure while the device is online, and sends nothing else
+// meanwhile; offline, or on the failure that makes it give up (which it hears as the connection lost), it goes on to
+// the next. The network's state now is the one that the frame's notifications were delivered in.
+void CoinLedger::ReadRequests() {
+    const bool online = tessaly::MiscAdapter::GetInstance().IsConnectedToNetwork();
+    for (const std::string& outcome : rewardOutcomes_->Heard()) {
+        if (online && outcome == std::string(kRewardReply) + "=" + vodezeri::kErrorOutcome) ++retriesDue_;
     }
+    for (const TestNetwork::Request& request : network_->RequestsFrom(requestsCounted_)) {
+        ++requestsCounted_;
+        const bool reward = request.Mentions("User.addCoin");
+        if (reward && retriesDue_ > 0) {
+            --retriesDue_;
+        } else if (reward) {
+            rewards_ += AmountAdded(request.body);
+        }
+        if (request.Failed()) {
+            serverInDoubt_ = true;
+            ++failedRequests_;
+        } else if (request.Mentions("User.setWithGlobalData")) {
+            serverInDoubt_ = false;
+        }
+    }
+}
+
+Coins CoinLedger::Expected() const {
     return start_ - bets_ + wins_ - stakes_ + rewards_;
 }
 

@@ -6,26 +6,34 @@
 
 #include "slotengine/machine/PWFGenericSlotMachine.h"
 #include "tests/player/Player.h"
+#include "tests/support/NotificationWatcher.h"
 
 namespace support {
 
 // The player's coins as counted from outside the game's books: the start, less every bet the machine took and every
-// stake the card game took, plus every win the reels showed and every reward the device sent to the server. It watches
-// the end of each frame (see Player::WatchFrames) and is read at quiet moments, when no spin or celebration is under
-// way.
+// stake the card game took, plus every win the reels showed and every reward the device sent to the server, once
+// however often it was tried. It watches the end of each frame (see Player::WatchFrames) and is read at quiet moments,
+// when no spin or celebration is under way.
+//
+// It also follows whether the server can be behind the device. The game keeps what a failed save carried and sends its
+// totals again after the next save that the server confirms, so the server is in doubt from a failed request until a
+// later spin's report (which carries the totals) gets its reply.
 class CoinLedger {
 public:
-    void Begin(vodezeri::Coins start, int requestsSoFar);
+    void Begin(vodezeri::Coins start, const TestNetwork& network);
     void AfterFrame();
 
     // The coins that the device should hold, with what its machine holds back for a celebration.
-    vodezeri::Coins Expected(const std::vector<TestNetwork::Request>& requests);
+    vodezeri::Coins Expected() const;
+    // Whether a failed request has not yet been followed by a confirmed report of the totals.
+    bool ServerInDoubt() const { return serverInDoubt_; }
     // What the device holds, as the ledger compares it.
     static vodezeri::Coins OnDevice();
     // Whether no spin, free spins or celebration is in flight, so that nothing is half counted.
     static bool IsSettled();
     std::string Summary() const;
     int Spins() const { return spins_; }
+    int FailedRequests() const { return failedRequests_; }
 
 private:
     struct Look {
@@ -38,6 +46,7 @@ private:
         bool cardGame = false;
     };
     static Look LookNow();
+    void ReadRequests();
 
     vodezeri::Coins start_ = 0;
     vodezeri::Coins bets_ = 0;
@@ -46,7 +55,13 @@ private:
     vodezeri::Coins stakes_ = 0;
     vodezeri::Coins rewards_ = 0;
     std::optional<vodezeri::Coins> unpaidWin_;  // of the spin whose reels still turn
+    const TestNetwork* network_ = nullptr;
     std::size_t requestsCounted_ = 0;
+    // Of the rewards: one whose failure the device heard while online is tried again, and is the next on the way.
+    engine::Ref<NotificationWatcher> rewardOutcomes_;
+    int retriesDue_ = 0;
+    bool serverInDoubt_ = false;
+    int failedRequests_ = 0;
     int spins_ = 0;
     Look before_;  // at the end of the last frame
 };

@@ -120,8 +120,14 @@ std::vector<TestNetwork::Request> TestNetwork::Requests(std::string_view text) c
     return found;
 }
 
+std::vector<TestNetwork::Request> TestNetwork::RequestsFrom(std::size_t first) const {
+    const std::lock_guard lock(mutex_);
+    return {requests_.begin() + static_cast<std::ptrdiff_t>(std::min(first, requests_.size())), requests_.end()};
+}
+
 void TestNetwork::ForgetRequests() {
     const std::lock_guard lock(mutex_);
+    forgotten_ += requests_.size();
     requests_.clear();
 }
 
@@ -165,13 +171,18 @@ void TestNetwork::Relay(int client) {
 
 TestNetwork::Fault TestNetwork::Admit(const Request& request) {
     std::unique_lock lock(mutex_);
-    requests_.push_back(request);
     const Fault fault = up_ && plan_ ? plan_(request) : Fault::None;
+    const std::size_t noted = forgotten_ + requests_.size();
+    requests_.push_back(request);
+    requests_.back().fault = up_ ? fault : Fault::Refuse;
     if (fault == Fault::Hold) {
         ++held_;
         changed_.wait(lock, [this, before = releases_] { return releases_ != before; });
     }
-    return up_ ? fault : Fault::Refuse;
+    // The network may have gone down while the request was held.
+    const Fault outcome = up_ ? fault : Fault::Refuse;
+    if (noted >= forgotten_) requests_[noted - forgotten_].fault = outcome;
+    return outcome;
 }
 
 }  // namespace support
