@@ -122,7 +122,8 @@ std::vector<TestNetwork::Request> TestNetwork::Requests(std::string_view text) c
 
 std::vector<TestNetwork::Request> TestNetwork::RequestsFrom(std::size_t first) const {
     const std::lock_guard lock(mutex_);
-    return {requests_.begin() + static_cast<std::ptrdiff_t>(std::min(first, requests_.size())), requests_.end()};
+    const auto begin = requests_.begin() + static_cast<std::ptrdiff_t>(std::min(first, requests_.size()));
+    return {begin, std::find_if(begin, requests_.end(), [](const Request& request) { return request.held; })};
 }
 
 void TestNetwork::ForgetRequests() {
@@ -175,13 +176,14 @@ TestNetwork::Fault TestNetwork::Admit(const Request& request) {
     const std::size_t noted = forgotten_ + requests_.size();
     requests_.push_back(request);
     requests_.back().fault = up_ ? fault : Fault::Refuse;
-    if (fault == Fault::Hold) {
-        ++held_;
-        changed_.wait(lock, [this, before = releases_] { return releases_ != before; });
-    }
-    // The network may have gone down while the request was held.
+    if (fault != Fault::Hold) return requests_.back().fault;
+
+    requests_.back().held = true;
+    ++held_;
+    changed_.wait(lock, [this, before = releases_] { return releases_ != before; });
+    // The network may have gone down meanwhile.
     const Fault outcome = up_ ? fault : Fault::Refuse;
-    if (noted >= forgotten_) requests_[noted - forgotten_].fault = outcome;
+    if (noted >= forgotten_) requests_[noted - forgotten_] = {request.path, request.body, outcome, false};
     return outcome;
 }
 

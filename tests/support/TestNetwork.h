@@ -27,6 +27,7 @@ public:
         std::string path;
         std::string body;
         Fault fault = Fault::None;  // what the network did to it: Refuse also while it was down
+        bool held = false;          // still waiting for Release, so that its fault may change yet
 
         bool Mentions(std::string_view text) const;
         // Whether no whole reply came back; a held one that is let go gets its reply.
@@ -52,7 +53,7 @@ public:
 
     // Oldest first, the failed ones too.
     std::vector<Request> Requests(std::string_view text = {}) const;
-    // Those noted since the first `first`, for a watcher that reads them as they come.
+    // Those noted since the first `first`, up to one that is still held: for a watcher that reads them as they end.
     std::vector<Request> RequestsFrom(std::size_t first) const;
     // For a long run that keeps no count: drops those noted so far.
     void ForgetRequests();
