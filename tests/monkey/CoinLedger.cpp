@@ -76,7 +76,7 @@ void CoinLedger::Begin(Coins start, const TestNetwork& network) {
     start_ = start;
     network_ = &network;
     rewardOutcomes_ = engine::MakeRef<NotificationWatcher>(std::initializer_list<std::string>{kRewardReply});
-    requestsCounted_ = network.Requests().size();
+    requestsCounted_ = frameStart_ = network.Noted();
     before_ = LookNow();
 }
 
@@ -118,28 +118,50 @@ void CoinLedger::AfterFrame() {
     before_ = now;
 }
 
-// The game tries a reward again when it hears of its failure while the device is online, and sends nothing else
-// meanwhile; offline, or on the failure that makes it give up (which it hears as the connection lost), it goes on to
-// the next. The network's state now is the one that the frame's notifications were delivered in.
+void CoinLedger::BeforeFrame() {
+    frameStart_ = network_->Noted();
+    for (HeardFailure& failure : heardFailures_) failure.deadline.OnFrame(frameStart_);
+    if (retry_) retry_->deadline.OnFrame(frameStart_);
+}
+
+// The network's state now is the one that the frame's notifications were delivered in.
 void CoinLedger::ReadRequests() {
     const bool online = tessaly::MiscAdapter::GetInstance().IsConnectedToNetwork();
     for (const std::string& outcome : rewardOutcomes_->Heard()) {
-        if (online && outcome == std::string(kRewardReply) + "=" + vodezeri::kErrorOutcome) ++retriesDue_;
+        if (outcome == std::string(kRewardReply) + "=" + vodezeri::kErrorOutcome) {
+            heardFailures_.push_back({online, frameStart_, {}});
+        }
     }
     for (const TestNetwork::Request& request : network_->RequestsFrom(requestsCounted_)) {
+        TakeHeardFailures(requestsCounted_);
+        if (request.Mentions("User.addCoin")) ReadReward(request, requestsCounted_);
         ++requestsCounted_;
-        const bool reward = request.Mentions("User.addCoin");
-        if (reward && retriesDue_ > 0) {
-            --retriesDue_;
-        } else if (reward) {
-            rewards_ += AmountAdded(request.body);
-        }
         if (request.Failed()) {
             serverInDoubt_ = true;
             ++failedRequests_;
         } else if (request.Mentions("User.setWithGlobalData")) {
             serverInDoubt_ = false;
         }
+    }
+    TakeHeardFailures(requestsCounted_);
+}
+
+void CoinLedger::ReadReward(const TestNetwork::Request& request, std::size_t number) {
+    const bool retry = retry_ && retry_->request == request.body && number < retry_->deadline.request;
+    if (retry) {
+        ++retries_;
+    } else {
+        rewards_ += AmountAdded(request.body);
+    }
+    retry_.reset();
+    failedReward_ = request.Failed() ? std::optional(request.body) : std::nullopt;
+}
+
+void CoinLedger::TakeHeardFailures(std::size_t number) {
+    for (; !heardFailures_.empty() && heardFailures_.front().failedBefore <= number; heardFailures_.pop_front()) {
+        const HeardFailure& failure = heardFailures_.front();
+        if (failedReward_ && failure.online) retry_ = Retry{*failedReward_, failure.deadline};
+        failedReward_.reset();
     }
 }
 
@@ -162,7 +184,7 @@ bool CoinLedger::IsSettled() {
 std::string CoinLedger::Summary() const {
     std::ostringstream text;
     text << "start " << start_ << ", bets " << bets_ << ", wins " << wins_ << ", stakes " << stakes_ << ", rewards "
-         << rewards_ << " over " << spins_ << " spins";
+         << rewards_ << " (" << retries_ << " of them sent again) over " << spins_ << " spins";
     return text.str();
 }
 

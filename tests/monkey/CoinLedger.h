@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -15,12 +16,18 @@ namespace support {
 // however often it was tried. It watches the end of each frame (see Player::WatchFrames) and is read at quiet moments,
 // when no spin or celebration is under way.
 //
+// A reward is tried again when the device hears of its failure while it is online; offline, on the failure that makes
+// it give up (which it hears as the connection lost) and after the sign-in has abandoned it, the next reward goes
+// instead. A failure that the device hears in a frame is of the last reward that failed before the frame began, and
+// its retry is on its way as the next frame begins, give or take a frame while a held request slows the relay.
+//
 // It also follows whether the server can be behind the device. The game keeps what a failed save carried and sends its
 // totals again after the next save that the server confirms, so the server is in doubt from a failed request until a
 // later spin's report (which carries the totals) gets its reply.
 class CoinLedger {
 public:
     void Begin(vodezeri::Coins start, const TestNetwork& network);
+    void BeforeFrame();
     void AfterFrame();
 
     // The coins that the device should hold, with what its machine holds back for a celebration.
@@ -45,8 +52,32 @@ private:
         bool freeSpinMode = false;
         bool cardGame = false;
     };
+    // The number of the first request, as the network counts them, that comes too late to be a retry.
+    struct RetryDeadline {
+        static constexpr int kFrames = 3;
+        int framesLeft = kFrames;
+        std::size_t request = -1;
+
+        void OnFrame(std::size_t noted) {
+            if (framesLeft > 0 && --framesLeft == 0) request = noted;
+        }
+    };
+    // Of a reward, as the device heard it, until it is known which reward it was.
+    struct HeardFailure {
+        bool online = false;
+        std::size_t failedBefore = 0;  // the request of that number
+        RetryDeadline deadline;
+    };
+    struct Retry {
+        std::string request;
+        RetryDeadline deadline;
+    };
+
     static Look LookNow();
     void ReadRequests();
+    void ReadReward(const TestNetwork::Request& request, std::size_t number);
+    // Takes the failures heard of the rewards before the request of this number.
+    void TakeHeardFailures(std::size_t number);
 
     vodezeri::Coins start_ = 0;
     vodezeri::Coins bets_ = 0;
@@ -57,11 +88,14 @@ private:
     std::optional<vodezeri::Coins> unpaidWin_;  // of the spin whose reels still turn
     const TestNetwork* network_ = nullptr;
     std::size_t requestsCounted_ = 0;
-    // Of the rewards: one whose failure the device heard while online is tried again, and is the next on the way.
     engine::Ref<NotificationWatcher> rewardOutcomes_;
-    int retriesDue_ = 0;
+    std::size_t frameStart_ = 0;  // the requests noted when this frame began
+    std::deque<HeardFailure> heardFailures_;
+    std::optional<std::string> failedReward_;  // the last reward read, if it failed
+    std::optional<Retry> retry_;               // that the device is to send next
     bool serverInDoubt_ = false;
     int failedRequests_ = 0;
+    int retries_ = 0;  // of rewards
     int spins_ = 0;
     Look before_;  // at the end of the last frame
 };

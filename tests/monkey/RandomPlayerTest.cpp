@@ -332,11 +332,12 @@ void RandomPlayer::Play() {
         hudButtons_.push_back(PlaceOf("hud/" + std::string(frame), tessaly::kLayoutCentre));
     }
     ledger_.Begin(player_.Coins(), player_.Network());
-    player_.WatchFrames({}, [this] {
-        ledger_.AfterFrame();
-        WatchNetwork();
-        NoteWhatShows();
-    });
+    player_.WatchFrames([this] { ledger_.BeforeFrame(); },
+                        [this] {
+                            ledger_.AfterFrame();
+                            WatchNetwork();
+                            NoteWhatShows();
+                        });
 
     const int end = player_.FrameCount() + FramesFromEnvironment();
     int stretchEnd = player_.FrameCount() + kStretchFrames;

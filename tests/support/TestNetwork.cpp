@@ -120,9 +120,15 @@ std::vector<TestNetwork::Request> TestNetwork::Requests(std::string_view text) c
     return found;
 }
 
+std::size_t TestNetwork::Noted() const {
+    const std::lock_guard lock(mutex_);
+    return forgotten_ + requests_.size();
+}
+
 std::vector<TestNetwork::Request> TestNetwork::RequestsFrom(std::size_t first) const {
     const std::lock_guard lock(mutex_);
-    const auto begin = requests_.begin() + static_cast<std::ptrdiff_t>(std::min(first, requests_.size()));
+    const std::size_t kept = first > forgotten_ ? first - forgotten_ : 0;
+    const auto begin = requests_.begin() + static_cast<std::ptrdiff_t>(std::min(kept, requests_.size()));
     return {begin, std::find_if(begin, requests_.end(), [](const Request& request) { return request.held; })};
 }
 

@@ -53,7 +53,9 @@ public:
 
     // Oldest first, the failed ones too.
     std::vector<Request> Requests(std::string_view text = {}) const;
-    // Those noted since the first `first`, up to one that is still held: for a watcher that reads them as they end.
+    // For a watcher that reads them as they end: how many have been noted, the forgotten ones too, and those from the
+    // one numbered `first` (from 0, in that count) up to one that is still held.
+    std::size_t Noted() const;
     std::vector<Request> RequestsFrom(std::size_t first) const;
     // For a long run that keeps no count: drops those noted so far.
     void ForgetRequests();
