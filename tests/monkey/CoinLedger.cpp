@@ -8,6 +8,8 @@
 
 #include "DataManagers/UserData.h"
 #include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
+#include "platform/bridges/MiscAdapter.h"
+#include "platform/net/DataConnection.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/LobbyScreen.h"
@@ -21,6 +23,8 @@ using quorvel::PWFGenericSlotMachine;
 using vodezeri::Coins;
 
 namespace {
+
+constexpr char kRewardReply[] = "kAddCoinsNotification";  // under which User.addCoin's outcome comes
 
 const PWFGenericSlotMachine* OpenMachine() {
     for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
@@ -67,10 +71,12 @@ Coins AmountAdded(const std::string& body) {
 
 }  // namespace
 
-void CoinLedger::Begin(Coins start, int requestsSoFar) {
+void CoinLedger::Begin(Coins start, const TestNetwork& network) {
     *this = {};
     start_ = start;
-    requestsCounted_ = static_cast<std::size_t>(requestsSoFar);
+    network_ = &network;
+    rewardOutcomes_ = engine::MakeRef<NotificationWatcher>(std::initializer_list<std::string>{kRewardReply});
+    requestsCounted_ = frameStart_ = network.Noted();
     before_ = LookNow();
 }
 
@@ -91,6 +97,7 @@ CoinLedger::Look CoinLedger::LookNow() {
 // spin's outcome is decided as it starts, and is paid as its reels stop, which may be in the frame in which auto spin
 // starts the next.
 void CoinLedger::AfterFrame() {
+    ReadRequests();
     const Look now = LookNow();
     const bool sameMachine = now.machine && now.machine == before_.machine;
     const bool started = sameMachine && now.result && now.result.get() != before_.result.get();
@@ -111,11 +118,54 @@ void CoinLedger::AfterFrame() {
     before_ = now;
 }
 
-Coins CoinLedger::Expected(const std::vector<TestNetwork::Request>& requests) {
-    for (; requestsCounted_ < requests.size(); ++requestsCounted_) {
-        const TestNetwork::Request& request = requests[requestsCounted_];
-        if (request.Mentions("User.addCoin")) rewards_ += AmountAdded(request.body);
+void CoinLedger::BeforeFrame() {
+    frameStart_ = network_->Noted();
+    for (HeardFailure& failure : heardFailures_) failure.deadline.OnFrame(frameStart_);
+    if (retry_) retry_->deadline.OnFrame(frameStart_);
+}
+
+// The network's state now is the one that the frame's notifications were delivered in.
+void CoinLedger::ReadRequests() {
+    const bool online = tessaly::MiscAdapter::GetInstance().IsConnectedToNetwork();
+    for (const std::string& outcome : rewardOutcomes_->Heard()) {
+        if (outcome == std::string(kRewardReply) + "=" + vodezeri::kErrorOutcome) {
+            heardFailures_.push_back({online, frameStart_, {}});
+        }
     }
+    for (const TestNetwork::Request& request : network_->RequestsFrom(requestsCounted_)) {
+        TakeHeardFailures(requestsCounted_);
+        if (request.Mentions("User.addCoin")) ReadReward(request, requestsCounted_);
+        ++requestsCounted_;
+        if (request.Failed()) {
+            serverInDoubt_ = true;
+            ++failedRequests_;
+        } else if (request.Mentions("User.setWithGlobalData")) {
+            serverInDoubt_ = false;
+        }
+    }
+    TakeHeardFailures(requestsCounted_);
+}
+
+void CoinLedger::ReadReward(const TestNetwork::Request& request, std::size_t number) {
+    const bool retry = retry_ && retry_->request == request.body && number < retry_->deadline.request;
+    if (retry) {
+        ++retries_;
+    } else {
+        rewards_ += AmountAdded(request.body);
+    }
+    retry_.reset();
+    failedReward_ = request.Failed() ? std::optional(request.body) : std::nullopt;
+}
+
+void CoinLedger::TakeHeardFailures(std::size_t number) {
+    for (; !heardFailures_.empty() && heardFailures_.front().failedBefore <= number; heardFailures_.pop_front()) {
+        const HeardFailure& failure = heardFailures_.front();
+        if (failedReward_ && failure.online) retry_ = Retry{*failedReward_, failure.deadline};
+        failedReward_.reset();
+    }
+}
+
+Coins CoinLedger::Expected() const {
     return start_ - bets_ + wins_ - stakes_ + rewards_;
 }
 
@@ -134,7 +184,7 @@ bool CoinLedger::IsSettled() {
 std::string CoinLedger::Summary() const {
     std::ostringstream text;
     text << "start " << start_ << ", bets " << bets_ << ", wins " << wins_ << ", stakes " << stakes_ << ", rewards "
-         << rewards_ << " over " << spins_ << " spins";
+         << rewards_ << " (" << retries_ << " of them sent again) over " << spins_ << " spins";
     return text.str();
 }
 

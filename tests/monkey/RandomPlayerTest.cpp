@@ -1,7 +1,9 @@
 // A seeded random player: it taps, drags, holds, presses Back and goes to the background and returns, across the six
-// machines and whatever they open, with features made frequent by rigged strips and a generator wound on to them. At
-// every quiet moment the coins balance (see CoinLedger) and the server agrees with the device; at the end of every
-// stretch a scripted way back reaches a machine that spins. A failure names its seed.
+// machines and whatever they open, with features made frequent by rigged strips and a generator wound on to them. It
+// also goes offline for a while, and fails the next request or the next few: refused, with status 500, cut off or held.
+// At every quiet moment the coins balance (see CoinLedger), and the server agrees with the device once it can (online,
+// and a report of the totals confirmed since the last failed request); at the end of every stretch a scripted way back
+// reaches a machine that spins. A failure names its seed.
 //
 // CI plays a short stretch. A long run is the same test, with the frames and the seed from the environment:
 //
@@ -34,6 +36,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::Point;
+using support::TestNetwork;
 using vodezeri::GamePlayScreen;
 using vodezeri::LobbyScreen;
 using vodezeri::WorldSelectionScreen;
@@ -54,6 +57,11 @@ constexpr std::array kPopUpButtons{place::kTallyResultButton,
                                    Point{240, 120},
                                    Point{430, 280},
                                    Point{320, 60}};
+constexpr std::array kFaults{TestNetwork::Fault::Refuse, TestNetwork::Fault::Status500, TestNetwork::Fault::CutOff,
+                             TestNetwork::Fault::Hold};
+constexpr std::array kFramesOffline{1, 60, 600, 2400};
+constexpr int kMostFailedRequests = 4;
+constexpr int kLongestHoldFrames = 600;  // well inside the game's time-out, in real time too
 constexpr int kStretchFrames = 3000;
 constexpr int kGuesses = 6;          // the two pictures and the four suits
 constexpr int kPointsPerLevel = 40;  // four spins at the first bet
@@ -72,6 +80,13 @@ std::string WhatShows() {
     text += std::to_string(static_cast<int>(vodezeri::FrontPopUpId()));
     if (const auto* delegator = popUps.getDelegator().get())
         text += ", answered by " + std::string(typeid(*delegator).name());
+    if (Player::TopScreen<GamePlayScreen>()) {
+        const PWFGenericSlotMachine& machine = Machine();
+        text += "; the machine in state " + std::to_string(static_cast<int>(machine.GetState())) + ", " +
+                std::to_string(machine.GetFreeSpinCount()) + " free spins" +
+                (machine.IsFreeSpinMode() ? " playing" : "") + (machine.IsAutoSpin() ? ", on auto spin" : "") +
+                (machine.IsCelebrating() ? ", celebrating" : "");
+    }
     return text;
 }
 
@@ -111,6 +126,12 @@ protected:
     }
     Point HotSpot();
     void Act();
+    void GoOffline();
+    void FailNextRequests();
+    // After each frame: back online when the time offline is up, and a held request let go when its time is up.
+    void WatchNetwork();
+    void EndNetworkTrouble();
+    bool IsOnline() const { return onlineAgainAt_ < 0; }
     void CheckBooks();
     bool AnswerWhatBlocks();
     void ReachSpin();
@@ -125,6 +146,11 @@ protected:
     std::set<std::string> reached_;
     CoinLedger ledger_;
     std::vector<Point> hudButtons_;
+    int onlineAgainAt_ = -1;  // the frame; none while online
+    int tripsOffline_ = 0;
+    int serverChecks_ = 0;
+    int holdFrames_ = 0;  // for each held request
+    int heldFrames_ = 0;  // that the request held now has waited
 };
 
 // Where a touch is likely to do something: the machine's buttons, the HUD's, the worlds' icons, the popups' buttons.
@@ -171,20 +197,54 @@ void RandomPlayer::Act() {
         player_.ReturnToForeground(away[Roll(away.size())]);
     } else if (roll < 72) {
         player_.LoseContext();
+    } else if (roll < 73) {
+        GoOffline();
+    } else if (roll < 75) {
+        FailNextRequests();
     } else {
         player_.Step(1 + Roll(90));
     }
 }
 
+void RandomPlayer::GoOffline() {
+    if (!IsOnline()) return;
+    player_.SetOnline(false);
+    ++tripsOffline_;
+    onlineAgainAt_ = player_.FrameCount() + kFramesOffline[Roll(kFramesOffline.size())];
+}
+
+void RandomPlayer::FailNextRequests() {
+    holdFrames_ = 1 + Roll(kLongestHoldFrames);
+    player_.Network().FailNext(kFaults[Roll(kFaults.size())], {}, 1 + Roll(kMostFailedRequests));
+}
+
+void RandomPlayer::WatchNetwork() {
+    if (!IsOnline() && player_.FrameCount() >= onlineAgainAt_) {
+        player_.SetOnline(true);
+        onlineAgainAt_ = -1;
+    }
+    heldFrames_ = player_.Network().HeldCount() > 0 ? heldFrames_ + 1 : 0;
+    if (heldFrames_ >= holdFrames_ && heldFrames_ > 0) player_.Network().Release();
+}
+
+void RandomPlayer::EndNetworkTrouble() {
+    player_.Network().SetFaults(nullptr);
+    player_.Network().Release();
+    onlineAgainAt_ = player_.FrameCount();
+    WatchNetwork();
+}
+
 void RandomPlayer::CheckBooks() {
     player_.RunUntilQuiet();
     if (!CoinLedger::IsSettled()) return;
-    const auto requests = player_.Network().Requests();
     const auto state = [this] {
         return ledger_.Summary() + " at frame " + std::to_string(player_.FrameCount()) + ", showing " + WhatShows();
     };
-    EXPECT_EQ(CoinLedger::OnDevice(), ledger_.Expected(requests)) << state();
-    EXPECT_EQ(player_.CoinsOnServer(), player_.Coins()) << state();
+    EXPECT_EQ(CoinLedger::OnDevice(), ledger_.Expected()) << state();
+    if (IsOnline() && !ledger_.ServerInDoubt()) {
+        ++serverChecks_;
+        EXPECT_EQ(player_.CoinsOnServer(), player_.Coins()) << state();
+    }
 }
 
 // One touch or Back press against whatever stands between the player and a machine's spin button: a popup, an
@@ -192,7 +252,9 @@ void RandomPlayer::CheckBooks() {
 bool RandomPlayer::AnswerWhatBlocks() {
     const bool lobbyOrWorlds = Player::TopScreen<LobbyScreen>() || Player::TopScreen<WorldSelectionScreen>();
     const vodezeri::PopUpId popUp = vodezeri::FrontPopUpId();
-    if (popUp == vodezeri::PopUpId::MachineDownloading) {
+    if (popUp == vodezeri::PopUpId::ConnectionLost) {
+        if (IsOnline()) TapRetry(player_);  // offline, a person waits for the network
+    } else if (popUp == vodezeri::PopUpId::MachineDownloading) {
         AwaitDownloadAndPlay(player_);
     } else if (popUp == vodezeri::PopUpId::SwashbucklingResult) {
         TapResultContinue(player_);
@@ -234,13 +296,16 @@ void RandomPlayer::ReachSpin() {
     });
 }
 
-// Until the spin's coins are all paid, answering what it opened.
+// Until the spin's coins are all paid and auto spin has ended, answering what it opened.
 void RandomPlayer::Settle() {
     constexpr int kFramesBetweenMoves = 30;
     int frames = 0;
     player_.RunUntil("a settled machine", [&] {
         if (CoinLedger::IsSettled()) return true;
-        if (++frames % kFramesBetweenMoves == 0 && !Player::IsChangingScreen()) AnswerWhatBlocks();
+        if (++frames % kFramesBetweenMoves != 0 || Player::IsChangingScreen()) return false;
+        if (AnswerWhatBlocks()) return false;
+        // A press of the spin button ends auto spin.
+        if (Player::TopScreen<GamePlayScreen>() && Machine().IsAutoSpin()) TapMachineButton(player_, "Spin Button");
         return false;
     });
 }
@@ -266,11 +331,13 @@ void RandomPlayer::Play() {
     for (const char* frame : {"settings_button", "zel_home_button", "star", "barbg", "scratch_button"}) {
         hudButtons_.push_back(PlaceOf("hud/" + std::string(frame), tessaly::kLayoutCentre));
     }
-    ledger_.Begin(player_.Coins(), static_cast<int>(player_.Network().Requests().size()));
-    player_.WatchFrames({}, [this] {
-        ledger_.AfterFrame();
-        NoteWhatShows();
-    });
+    ledger_.Begin(player_.Coins(), player_.Network());
+    player_.WatchFrames([this] { ledger_.BeforeFrame(); },
+                        [this] {
+                            ledger_.AfterFrame();
+                            WatchNetwork();
+                            NoteWhatShows();
+                        });
 
     const int end = player_.FrameCount() + FramesFromEnvironment();
     int stretchEnd = player_.FrameCount() + kStretchFrames;
@@ -282,9 +349,12 @@ void RandomPlayer::Play() {
             stretchEnd = player_.FrameCount() + kStretchFrames;
         }
     }
+    // At the end the network is whole, so that the next report of the totals brings the server level with the device.
+    EndNetworkTrouble();
     ReachSpin();
     Settle();
     CheckBooks();
+    EXPECT_FALSE(ledger_.ServerInDoubt()) << "no report of the totals was confirmed after the last failed request";
 }
 
 TEST_F(RandomPlayer, LosesNoCoinAndNeverGetsStuck) {
@@ -295,8 +365,9 @@ TEST_F(RandomPlayer, LosesNoCoinAndNeverGetsStuck) {
     } catch (const std::exception& error) {
         FAIL() << error.what() << " at frame " << player_.FrameCount() << ", showing " << WhatShows();
     }
-    std::printf("seed %u: %d frames, %s\nreached: %s\n", seed, player_.FrameCount(), ledger_.Summary().c_str(),
-                Reached().c_str());
+    std::printf("seed %u: %d frames, %s\n%d trips offline, %d failed requests, %d checks of the server\nreached: %s\n",
+                seed, player_.FrameCount(), ledger_.Summary().c_str(), tripsOffline_, ledger_.FailedRequests(),
+                serverChecks_, Reached().c_str());
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ public:
         return std::exchange(heard_, {});
     }
 
+    // What the game's own frames delivered since the last call, as Deliver gives it.
+    std::vector<std::string> Heard() { return std::exchange(heard_, {}); }
+
     engine::Object* LastData() const { return lastData_.get(); }
 
 private:

@@ -121,8 +121,21 @@ std::vector<TestNetwork::Request> TestNetwork::Requests(std::string_view text) c
     return found;
 }
 
+std::size_t TestNetwork::Noted() const {
+    const std::lock_guard lock(mutex_);
+    return forgotten_ + requests_.size();
+}
+
+std::vector<TestNetwork::Request> TestNetwork::RequestsFrom(std::size_t first) const {
+    const std::lock_guard lock(mutex_);
+    const std::size_t kept = first > forgotten_ ? first - forgotten_ : 0;
+    const auto begin = requests_.begin() + static_cast<std::ptrdiff_t>(std::min(kept, requests_.size()));
+    return {begin, std::find_if(begin, requests_.end(), [](const Request& request) { return request.held; })};
+}
+
 void TestNetwork::ForgetRequests() {
     const std::lock_guard lock(mutex_);
+    forgotten_ += requests_.size();
     requests_.clear();
 }
 
@@ -167,13 +180,19 @@ void TestNetwork::Relay(int client) {
 
 TestNetwork::Fault TestNetwork::Admit(const Request& request) {
     std::unique_lock lock(mutex_);
-    requests_.push_back(request);
     const Fault fault = up_ && plan_ ? plan_(request) : Fault::None;
-    if (fault == Fault::Hold) {
-        ++held_;
-        changed_.wait(lock, [this, before = releases_] { return releases_ != before; });
-    }
-    return up_ ? fault : Fault::Refuse;
+    const std::size_t noted = forgotten_ + requests_.size();
+    requests_.push_back(request);
+    requests_.back().fault = up_ ? fault : Fault::Refuse;
+    if (fault != Fault::Hold) return requests_.back().fault;
+
+    requests_.back().held = true;
+    ++held_;
+    changed_.wait(lock, [this, before = releases_] { return releases_ != before; });
+    // The network may have gone down meanwhile.
+    const Fault outcome = up_ ? fault : Fault::Refuse;
+    if (noted >= forgotten_) requests_[noted - forgotten_] = {request.path, request.body, outcome, false};
+    return outcome;
 }
 
 }  // namespace support

@@ -15,19 +15,23 @@ namespace support {
 // It carries one request for each connection, so the server must close after its reply. Safe from any thread.
 class TestNetwork {
 public:
-    struct Request {
-        std::string path;
-        std::string body;
-
-        bool Mentions(std::string_view text) const;
-    };
-
     enum class Fault {
         None,
         Refuse,     // the connection is dropped, and the server never hears of the request
         Status500,  // an error page comes back, and the server never hears of the request
         CutOff,     // the server does its work, but only half of the reply's body arrives
         Hold,       // the request waits for Release
+    };
+
+    struct Request {
+        std::string path;
+        std::string body;
+        Fault fault = Fault::None;  // what the network did to it: Refuse also while it was down
+        bool held = false;          // still waiting for Release, so that its fault may change yet
+
+        bool Mentions(std::string_view text) const;
+        // Whether no whole reply came back; a held one that is let go gets its reply.
+        bool Failed() const { return fault != Fault::None && fault != Fault::Hold; }
     };
     // Called for one request at a time, on the relay's threads.
     using FaultPlan = std::function<Fault(const Request&)>;
@@ -52,6 +56,10 @@ public:
 
     // Oldest first, the failed ones too.
     std::vector<Request> Requests(std::string_view text = {}) const;
+    // For a watcher that reads them as they end: how many have been noted, the forgotten ones too, and those from the
+    // one numbered `first` (from 0, in that count) up to one that is still held.
+    std::size_t Noted() const;
+    std::vector<Request> RequestsFrom(std::size_t first) const;
     // For a long run that keeps no count: drops those noted so far.
     void ForgetRequests();
     int HeldCount() const;
@@ -72,6 +80,7 @@ private:
     std::condition_variable changed_;
     FaultPlan plan_;
     std::vector<Request> requests_;
+    std::size_t forgotten_ = 0;  // by ForgetRequests
     int open_ = 0;
     int held_ = 0;
     int releases_ = 0;
