@@ -46,11 +46,38 @@ const std::vector<std::string> kMachines{"zel_slots_1", "dorv_slots_1"};
 // A spin of each kind, in the order that they come round: losses, wins, a big win and free spins.
 const std::vector<std::string> kRound{kLosingGrid, kWinningGrid, kLosingGrid, kBigWinGrid, kLosingGrid, kFreeSpinsGrid};
 
-// The replies that the lobby and a spin may see land: the record's and the saves'. Handling one changes the record,
-// and so it allocates; a frame where one lands is not a steady frame.
-const std::vector<std::string> kReplies{
-    "kGetUserDataNotification", "kSetUserDataNotification", "kSpinResultNotification",       "kAddCoinsNotification",
-    "kSyncOfflineDataResponse", "kAchievementNotification", "kNotificationWorldUnlockResult"};
+// The reply names of every kind of request that the game sends. Handling a reply may change the record, save it on
+// the device and open a popup, and so it allocates: a frame where one lands is not a steady frame.
+const std::vector<std::string> kReplies{"kGetUniqueUserIDNotification",
+                                        "kSyncDataNotification",
+                                        "kGetUserDataNotification",
+                                        "kHourlyBonusDataNotification",
+                                        "kDailyBonusDataNotification",
+                                        "kGetDailyTallyNotification",
+                                        "kGetAllTournamentResult",
+                                        "kGetWeeklyTournament",
+                                        "kGetFriendDataNotification",
+                                        "KNotificationLastLogin",
+                                        "kSetUserDataNotification",
+                                        "kSpinResultNotification",
+                                        "kAddCoinsNotification",
+                                        "kSyncOfflineDataResponse",
+                                        "kAchievementNotification",
+                                        "kNotificationWorldUnlockResult",
+                                        "kNotificationCrossPromoShown",
+                                        "kNotificationSetFBAppUserID",
+                                        "kSetUserSegmentationNotification",
+                                        "kSetAPNSDataNotification",
+                                        "kSetUserSupportDetailsNotification",
+                                        "kResetHourlyBonusNotification",
+                                        "kResetkDailyBonusDataNotification",
+                                        "kResetWeeklyUserResults",
+                                        "kNotificationGetGameConfig",
+                                        "kGetGameDataNotification",
+                                        "kNotificationGetMachineConfig",
+                                        "kNotificationGetCrossPromo",
+                                        "kDoBonusSpinNotification",
+                                        "kNotificationTestConfig"};
 
 // Counts the replies that the game's frames have handled.
 class ReplyCounter : public engine::Object {
