@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "TSYEngine/Notifications/TSYNotificationCenter.h"
 #include "bench/game/Meters.h"
 #include "desktop/host/InstallFolder.h"
 #include "desktop/host/Jvm.h"
@@ -44,6 +45,60 @@ constexpr engine::Point kCollect{160, 60};
 const std::vector<std::string> kMachines{"zel_slots_1", "dorv_slots_1"};
 // A spin of each kind, in the order that they come round: losses, wins, a big win and free spins.
 const std::vector<std::string> kRound{kLosingGrid, kWinningGrid, kLosingGrid, kBigWinGrid, kLosingGrid, kFreeSpinsGrid};
+
+// The reply names of every kind of request that the game sends. Handling a reply may change the record, save it on
+// the device and open a popup, and so it allocates: a frame where one lands is not a steady frame.
+const std::vector<std::string> kReplies{"kGetUniqueUserIDNotification",
+                                        "kSyncDataNotification",
+                                        "kGetUserDataNotification",
+                                        "kHourlyBonusDataNotification",
+                                        "kDailyBonusDataNotification",
+                                        "kGetDailyTallyNotification",
+                                        "kGetAllTournamentResult",
+                                        "kGetWeeklyTournament",
+                                        "kGetFriendDataNotification",
+                                        "KNotificationLastLogin",
+                                        "kSetUserDataNotification",
+                                        "kSpinResultNotification",
+                                        "kAddCoinsNotification",
+                                        "kSyncOfflineDataResponse",
+                                        "kAchievementNotification",
+                                        "kNotificationWorldUnlockResult",
+                                        "kNotificationCrossPromoShown",
+                                        "kNotificationSetFBAppUserID",
+                                        "kSetUserSegmentationNotification",
+                                        "kSetAPNSDataNotification",
+                                        "kSetUserSupportDetailsNotification",
+                                        "kResetHourlyBonusNotification",
+                                        "kResetkDailyBonusDataNotification",
+                                        "kResetWeeklyUserResults",
+                                        "kNotificationGetGameConfig",
+                                        "kGetGameDataNotification",
+                                        "kNotificationGetMachineConfig",
+                                        "kNotificationGetCrossPromo",
+                                        "kDoBonusSpinNotification",
+                                        "kNotificationTestConfig"};
+
+// Counts the replies that the game's frames have handled.
+class ReplyCounter : public engine::Object {
+public:
+    ReplyCounter() {
+        for (const std::string& name : kReplies) {
+            tessaly::TSYNotificationCenter::sharedNotificationCenter().addObserver(
+                this, [this](engine::Object* /*outcome*/) { ++landed_; }, name);
+        }
+    }
+    ~ReplyCounter() override {
+        for (const std::string& name : kReplies) {
+            tessaly::TSYNotificationCenter::sharedNotificationCenter().removeObserver(this, name);
+        }
+    }
+
+    int Landed() const { return landed_; }
+
+private:
+    int landed_ = 0;
+};
 
 void Report(const std::string& name, double value, int decimals = 2) {
     std::printf("%s: %.*f\n", name.c_str(), decimals, value);
@@ -185,16 +240,27 @@ protected:
         int allocations = 0;
     };
 
-    // Of these frames, the allocations of the middle one and of the one with most: a timer or a reply may fall into
-    // a frame, but a steady frame has none.
+    // Of the steady frames among these, the allocations of the middle one and of the one with most; and apart, the
+    // frames where a reply lands, with the most that one of them allocates. A timer may fall into a steady frame.
     void ReportAllocations(const std::string& where, int frames) {
-        std::vector<double> counts;
+        const ReplyCounter replies;
+        std::vector<double> steady;
+        int replyFrames = 0;
+        int mostInAReplyFrame = 0;
         for (int frame = 0; frame < frames; ++frame) {
+            const int landedBefore = replies.Landed();
             player_.Step();
-            counts.push_back(static_cast<double>(lastFrame_.allocations));
+            if (replies.Landed() != landedBefore) {
+                ++replyFrames;
+                mostInAReplyFrame = std::max(mostInAReplyFrame, lastFrame_.allocations);
+            } else {
+                steady.push_back(static_cast<double>(lastFrame_.allocations));
+            }
         }
-        Report("frame_allocations." + where, Median(counts), 0);
-        Report("frame_allocations_most." + where, *std::max_element(counts.begin(), counts.end()), 0);
+        Report("frame_allocations." + where, Median(steady), 0);
+        Report("frame_allocations_most." + where, *std::max_element(steady.begin(), steady.end()), 0);
+        Report("reply_frames." + where, replyFrames, 0);
+        Report("reply_frame_allocations_most." + where, mostInAReplyFrame, 0);
     }
 
     Player player_;

@@ -46,10 +46,13 @@ std::string Exchange(HttpClient& client, const Request& request) {
 // again at once always finds the connection idle.
 class DataConnection::Channel : public engine::Object {
 public:
+    explicit Channel(Reader bodyReader) : reader(bodyReader) {}
     void MethodForThread(Request request);
     // The outcome gate. Call it with the lock held.
     void postNotification(const std::string& name, std::string text);
+    void postNotification(const std::string& name, engine::Ref<engine::Object> outcome);
 
+    const Reader reader;
     system_util::Mutex lock;
     std::string replyName;
     bool busy = false;
@@ -61,7 +64,10 @@ public:
 
 void DataConnection::Channel::MethodForThread(Request request) {
     if (!request.client) request.client = std::make_unique<HttpClient>();
-    std::string outcome = Exchange(*request.client, request);
+    std::string body = Exchange(*request.client, request);
+    // Read outside the lock, so that the game thread never waits for it.
+    engine::Ref<engine::Object> outcome =
+        reader && body != kErrorOutcome ? reader(std::move(body)) : engine::MakeRef<engine::String>(std::move(body));
     {
         const ScopedLock held(lock);
         if (request.generation == generation) {
@@ -75,18 +81,22 @@ void DataConnection::Channel::MethodForThread(Request request) {
 }
 
 void DataConnection::Channel::postNotification(const std::string& name, std::string text) {
+    postNotification(name, engine::MakeRef<engine::String>(std::move(text)));
+}
+
+void DataConnection::Channel::postNotification(const std::string& name, engine::Ref<engine::Object> outcome) {
     auto& centre = tessaly::TSYNotificationCenter::sharedNotificationCenter();
-    errorCount = text == kErrorOutcome ? errorCount + 1 : 0;
+    errorCount = engine::TextOf(outcome.get()) == kErrorOutcome ? errorCount + 1 : 0;
     if (errorCount == kErrorsToGiveUp) {
         errorCount = 0;
         givenUp = true;
         centre.postNotification(kServerConnectionLostNotification);
     } else {
-        centre.postNotification(name, engine::MakeRef<engine::String>(std::move(text)));
+        centre.postNotification(name, std::move(outcome));
     }
 }
 
-DataConnection::DataConnection() : channel_(engine::MakeRef<Channel>()) {}
+DataConnection::DataConnection(Reader reader) : channel_(engine::MakeRef<Channel>(reader)) {}
 
 DataConnection::~DataConnection() {
     setIsThreadRunning(false);

@@ -18,7 +18,12 @@ inline constexpr char kServerConnectionLostNotification[] = "serverConnectionLos
 // By then the connection is idle again. Game thread only; nothing here waits for the network.
 class DataConnection {
 public:
-    DataConnection();
+    // Makes, on the worker, the string posted for a response body: an engine::String, or a type derived from it that
+    // carries what the game thread would otherwise work out from the text. It must be safe from any thread.
+    using Reader = engine::Ref<engine::Object> (*)(std::string body);
+
+    // Without a reader, a body is posted as a plain engine::String.
+    explicit DataConnection(Reader reader = nullptr);
     // Purges the request in progress.
     ~DataConnection();
     DataConnection(const DataConnection&) = delete;

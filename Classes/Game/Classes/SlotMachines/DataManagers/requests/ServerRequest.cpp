@@ -14,6 +14,21 @@ tessaly::TSYNotificationCenter& Centre() {
     return tessaly::TSYNotificationCenter::sharedNotificationCenter();
 }
 
+// A response body as the connection posts it, parsed on the connection's worker so that the game thread only reads it.
+class ParsedBody : public engine::String {
+public:
+    explicit ParsedBody(std::string body) : engine::String(body), reply_(std::move(body)) {}
+
+    const ServerReply& Reply() const { return reply_; }
+
+private:
+    ServerReply reply_;
+};
+
+engine::Ref<engine::Object> ParseBody(std::string body) {
+    return engine::MakeRef<ParsedBody>(std::move(body));
+}
+
 }  // namespace
 
 ServerRequest::ServerRequest(const char* method, const char* replyName, OnError onError, Envelope envelope)
@@ -21,7 +36,7 @@ ServerRequest::ServerRequest(const char* method, const char* replyName, OnError 
       replyName_(replyName),
       onError_(onError),
       envelope_(envelope),
-      connection_(std::make_shared<DataConnection>()) {}
+      connection_(std::make_shared<DataConnection>(&ParseBody)) {}
 
 ServerRequest::ServerRequest(const char* method, const char* replyName, const ServerRequest& lender)
     : method_(method),
@@ -64,7 +79,11 @@ void ServerRequest::OnOutcome(engine::Object* outcome) {
     } else if (text == kSkipOutcome) {
         Fail(Failure::GaveUp);  // another kind has the connection that this one shares
     } else if (const auto onReply = Finish().onReply) {
-        onReply(ServerReply(text));
+        if (const auto* parsed = dynamic_cast<const ParsedBody*>(outcome)) {
+            onReply(parsed->Reply());
+        } else {
+            onReply(ServerReply(text));  // posted by another hand than the connection's
+        }
     }
 }
 
