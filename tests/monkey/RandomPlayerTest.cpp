@@ -236,7 +236,8 @@ void RandomPlayer::EndNetworkTrouble() {
 
 void RandomPlayer::CheckBooks() {
     player_.RunUntilQuiet();
-    if (!CoinLedger::IsSettled()) return;
+    // The requests behind a held one are not read yet, and the device may already have counted what they carry.
+    if (!CoinLedger::IsSettled() || player_.Network().HeldCount() > 0) return;
     const auto state = [this] {
         return ledger_.Summary() + " at frame " + std::to_string(player_.FrameCount()) + ", showing " + WhatShows();
     };
