@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "TSYEngine/Notifications/TSYNotificationCenter.h"
@@ -34,6 +35,8 @@ using vodezeri::PopUpId;
 constexpr int kWarmUpSpins = 200;
 constexpr int kSpins = 2000;
 constexpr int kMeasuredFrameSpins = 200;
+// After each of those spins, under the load that its frames had.
+constexpr int kBareFramesPerSpin = 3;
 constexpr int kStarts = 5;
 // The desktop runs the VM without JNI checks, which cost time on every call and between calls.
 constexpr auto kAsTheDesktop = desktop::jvm::JniChecks::Off;
@@ -225,11 +228,12 @@ protected:
             [this] {
                 frameStart_ = ThreadTime();
                 drawsAtStart_ = DrawCalls();
+                bindsAtStart_ = TextureBinds();
                 allocationsAtStart_ = AllocationsOnThisThread();
             },
             [this] {
                 lastFrame_ = {Milliseconds(ThreadTime() - frameStart_), DrawCalls() - drawsAtStart_,
-                              AllocationsOnThisThread() - allocationsAtStart_};
+                              TextureBinds() - bindsAtStart_, AllocationsOnThisThread() - allocationsAtStart_};
                 if (recording_) frames_.push_back(lastFrame_);
             });
     }
@@ -237,6 +241,7 @@ protected:
     struct Frame {
         double milliseconds = 0;
         std::int64_t draws = 0;
+        std::int64_t binds = 0;
         int allocations = 0;
     };
 
@@ -263,9 +268,21 @@ protected:
         Report("reply_frame_allocations_most." + where, mostInAReplyFrame, 0);
     }
 
+    // The draws and the texture binds of the middle frame recorded so far.
+    std::pair<int, int> MiddleCalls() const {
+        std::vector<double> draws;
+        std::vector<double> binds;
+        for (const Frame& frame : frames_) {
+            draws.push_back(static_cast<double>(frame.draws));
+            binds.push_back(static_cast<double>(frame.binds));
+        }
+        return {static_cast<int>(Median(draws)), static_cast<int>(Median(binds))};
+    }
+
     Player player_;
     Nanoseconds frameStart_{};
     std::int64_t drawsAtStart_ = 0;
+    std::int64_t bindsAtStart_ = 0;
     int allocationsAtStart_ = 0;
     Frame lastFrame_;
     bool recording_ = false;
@@ -299,21 +316,24 @@ TEST_F(Game, Measure) {
     FinishSpin(player_, kLosingGrid);
     PlayOut(player_);
 
+    BareQuads bare;
+    std::vector<double> bareTimes;
     recording_ = true;
-    for (int spin = 0; spin < kMeasuredFrameSpins; ++spin) SpinOnce(player_, spin);
+    for (int spin = 0; spin < kMeasuredFrameSpins; ++spin) {
+        SpinOnce(player_, spin);
+        // Between the game's frames, so that both meet the same load, and as many quads and binds as its middle frame.
+        const auto [quads, binds] = MiddleCalls();
+        for (int frame = 0; frame < kBareFramesPerSpin; ++frame) bareTimes.push_back(bare.Frame(quads, binds));
+    }
     recording_ = false;
     std::vector<double> times;
-    std::vector<double> draws;
-    for (const Frame& frame : frames_) {
-        times.push_back(frame.milliseconds);
-        draws.push_back(static_cast<double>(frame.draws));
-    }
+    for (const Frame& frame : frames_) times.push_back(frame.milliseconds);
+    const auto [quads, binds] = MiddleCalls();
     Report("frame_p99_ms", Percentile99(times), 3);
     Report("frame_median_ms", Median(times), 3);
-    const auto quads = static_cast<int>(Median(draws));
     Report("frame_median_draws", quads, 0);
-    // Now, while the machine is as busy as it was for those frames.
-    Report("frame_vs_bare_gl", Median(times) / Median(BareQuadFrames(quads, 600)));
+    Report("frame_median_texture_binds", binds, 0);
+    Report("frame_vs_bare_gl", Median(times) / Median(bareTimes));
 
     for (int spin = kMeasuredFrameSpins; spin < kWarmUpSpins; ++spin) SpinOnce(player_, spin);
     ForgetTheFixturesNotes(player_);

@@ -1,5 +1,7 @@
 #include "bench/game/Meters.h"
 
+#include "engine/graphics/GLState.h"
+
 #include <GLES2/gl2.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -20,6 +22,7 @@ namespace bench {
 namespace {
 
 std::atomic<std::int64_t> drawCalls{0};
+std::atomic<std::int64_t> textureBinds{0};
 
 Nanoseconds ClockTime(clockid_t clock) {
     timespec time{};
@@ -68,7 +71,7 @@ GLuint SmallTexture() {
     const std::vector<std::uint32_t> pixels(kSide * kSide, 0xff80c0ffU);
     GLuint texture = 0;
     glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    engine::gl::BindTexture(texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return texture;
@@ -120,6 +123,10 @@ std::int64_t DrawCalls() {
     return drawCalls.load();
 }
 
+std::int64_t TextureBinds() {
+    return textureBinds.load();
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -133,34 +140,35 @@ double Percentile99(std::vector<double> values) {
     return *at;
 }
 
-std::vector<double> BareQuadFrames(int quads, int frames) {
-    const GLuint program = QuadProgram();
-    const GLuint texture = SmallTexture();
-    glUseProgram(program);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (GLuint array = 0; array < 3; ++array) glEnableVertexAttribArray(array);
+BareQuads::BareQuads() : program_(QuadProgram()), textures_{SmallTexture(), SmallTexture()} {}
 
-    std::vector<double> times;
-    for (int frame = 0; frame < frames; ++frame) {
-        const Nanoseconds start = ThreadTime();
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (int quad = 0; quad < quads; ++quad) {
-            const float x = static_cast<float>(quad % 10) / 10 - 0.5F;
-            const std::array<float, 8> positions{x, 0, x + 0.1F, 0, x, 0.1F, x + 0.1F, 0.1F};
-            const std::array<float, 16> colours{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-            const std::array<float, 8> coordinates{0, 1, 1, 1, 0, 0, 1, 0};
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, positions.data());
-            glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, colours.data());
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, coordinates.data());
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        }
-        // As a game frame, which leaves the driver to flush when it will.
-        times.push_back(std::chrono::duration<double, std::milli>(ThreadTime() - start).count());
+BareQuads::~BareQuads() {
+    engine::gl::DeleteProgram(program_);
+    for (const GLuint texture : textures_) engine::gl::DeleteTexture(texture);
+}
+
+double BareQuads::Frame(int quads, int binds) {
+    const Nanoseconds start = ThreadTime();
+    engine::gl::UseProgram(program_);
+    engine::gl::EnableAttributeArrays(0b111U);
+    engine::gl::SetBlendFunction(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClear(GL_COLOR_BUFFER_BIT);
+    int bound = 0;
+    for (int quad = 0; quad < quads; ++quad) {
+        // The binds spread over the quads, each to the other texture, so that none is skipped as a repeat.
+        if (bound < binds && bound * quads <= quad * binds) engine::gl::BindTexture(textures_[bound++ % 2]);
+        const float x = static_cast<float>(quad % 10) / 10 - 0.5F;
+        const std::array<float, 8> positions{x, 0, x + 0.1F, 0, x, 0.1F, x + 0.1F, 0.1F};
+        const std::array<float, 16> colours{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        const std::array<float, 8> coordinates{0, 1, 1, 1, 0, 0, 1, 0};
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, positions.data());
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, colours.data());
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, coordinates.data());
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
-    glFinish();
-    return times;
+    // As a game frame ends.
+    glFlush();
+    return std::chrono::duration<double, std::milli>(ThreadTime() - start).count();
 }
 
 }  // namespace bench
@@ -170,6 +178,12 @@ extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     static const auto next = bench::Next<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
     ++bench::drawCalls;
     next(mode, first, count);
+}
+
+extern "C" void glBindTexture(GLenum target, GLuint texture) {
+    static const auto next = bench::Next<void (*)(GLenum, GLuint)>("glBindTexture");
+    ++bench::textureBinds;
+    next(target, texture);
 }
 
 extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
