@@ -104,6 +104,8 @@ void WorldSelectionScreen::Draw() {
 void WorldSelectionScreen::HandleTouchAtX(int x, int y) {
     HUD::GetInstance().HandleTouchAtX(x, y);
     pages_->HandleTouchAt(x, y);
+    // Once a machine opens, another icon's tap could only start a download that would end up behind its screen.
+    if (openingMachine_) return;
     const engine::Point point = ToWorld(x, y);
     for (const auto& icon : teamIcons_) {
         if (icon->HandleTouchAtX(point.x, point.y)) break;
@@ -120,6 +122,7 @@ void WorldSelectionScreen::HandleTouchMoveAtX(int x, int y) {
 void WorldSelectionScreen::HandleTouchEndAtX(int x, int y) {
     HUD::GetInstance().HandleTouchEndAtX(x, y);
     pages_->HandleEndAt(x, y);
+    if (openingMachine_) return;
     const engine::Point point = ToWorld(x, y);
     for (const auto& icon : teamIcons_) {
         if (!icon->HandleTouchEndAtX(point.x, point.y)) continue;

@@ -6,7 +6,9 @@
 
 #include "DataManagers/GameUtil.h"
 #include "TSYEngine/Application/EngineUtils.h"
+#include "TSYEngine/PopUps/PopUpManager.h"
 #include "platform/bridges/MiscAdapter.h"
+#include "platform/downloads/SlotEngineAssetManager.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/WorldSelectionScreen.h"
 #include "tests/player/steps/LobbySteps.h"
@@ -54,6 +56,24 @@ TEST_P(WorldPages, TurnByAWholePageOpenTheFourthMachineAndLeaveTheCameraAtRest) 
     player.PressBack();
     player.RunUntilScreen<WorldSelectionScreen>();
     EXPECT_EQ(CameraX(), 480) << "the page left last";
+}
+
+// A second machine's download, started while the first opens, would show its popup on the first machine's screen,
+// where nothing closes the download.
+TEST(OpeningMachine, TakesNoTapOnAnotherIcon) {
+    Player player;
+    player.PrepareRecord({{"xp", 10'000}, {"level", 10}});
+    EnterLobby(player);
+    ChooseTeam(player, "zel");
+    // Held until it is fully enlarged, so that it shrinks back for some frames.
+    player.Press(PlaceOfMachine("zel_slots_1"));
+    player.Step(10);
+    player.Release(PlaceOfMachine("zel_slots_1"));
+    player.Tap(PlaceOfMachine("zel_slots_2"));
+    player.RunUntilScreen<GamePlayScreen>();
+    EXPECT_EQ(GameUtil::GetInstance().GetMachineID(), "zel_slots_1");
+    EXPECT_EQ(tessaly::PopUpManager::GetInstance().count(), 0);
+    EXPECT_EQ(quorvel::SlotEngineAssetManager::getCurrentStatus(), quorvel::AssetStatus::Idle);
 }
 
 // A start cut short while they unpack must unpack them again.
