@@ -104,7 +104,7 @@ void WorldSelectionScreen::Draw() {
 void WorldSelectionScreen::HandleTouchAtX(int x, int y) {
     HUD::GetInstance().HandleTouchAtX(x, y);
     pages_->HandleTouchAt(x, y);
-    // Once a machine opens, another icon's tap could only start a download that would end up behind its screen.
+    // While a machine opens, another icon's tap would start a download that nothing follows on the machine's screen.
     if (openingMachine_) return;
     const engine::Point point = ToWorld(x, y);
     for (const auto& icon : teamIcons_) {
