@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "DataManagers/Notifications.h"
 #include "TSYEngine/Notifications/TSYNotificationCenter.h"
 #include "engine/core/String.h"
@@ -47,6 +49,8 @@ protected:
         SlotEngineAssetManager::DownloadAndExtractToFolder("zel_slots_2", archives, true);
         stage_.Show(MakeRef<MachineDownloadingPopup>("zel_slots_2"));
         StepUntil([this] { return stage_.Network().HeldCount() == 1; });
+        notifications_.addObserver(
+            &observer_, [this](engine::Object* name) { opened_ = engine::TextOf(name); }, notification::kMachineReady);
     }
     ~DownloadPopUp() override { FinishDownload(); }
 
@@ -69,14 +73,11 @@ protected:
 
     support::PopUpStage stage_;
     tessaly::TSYNotificationCenter& notifications_ = tessaly::TSYNotificationCenter::sharedNotificationCenter();
+    engine::Object observer_;
+    std::string opened_;  // the machine that the world selection is told to open
 };
 
 TEST_F(DownloadPopUp, OffersToPlayOnceTheDownloadIsOver) {
-    engine::Object observer;
-    std::string opened;
-    notifications_.addObserver(
-        &observer, [&opened](engine::Object* name) { opened = engine::TextOf(name); }, notification::kMachineReady);
-
     stage_.Screenshot("popup-Downloading");
     stage_.Tap(kPlay);
     FinishDownload();
@@ -85,7 +86,24 @@ TEST_F(DownloadPopUp, OffersToPlayOnceTheDownloadIsOver) {
     stage_.Step();
 
     EXPECT_THAT(stage_.TakeAnswers(), ElementsAre(Pair(24, -1), Pair(24, 2)));
-    EXPECT_EQ(opened, "zel_slots_2");
+    EXPECT_EQ(opened_, "zel_slots_2");
+    EXPECT_EQ(stage_.Queued(), 0);
+}
+
+// A finger that slides off play takes its pressed look away, but not the press.
+TEST_F(DownloadPopUp, PlayOpensTheMachineEvenAfterTheFingerSlidOff) {
+    FinishDownload();
+    stage_.Step();
+    const support::Picture unpressed = stage_.Look();
+    stage_.Press(kPlay);
+    ASSERT_GT(stage_.Look().CountDifferences(unpressed), 0) << "play shows that it is pressed";
+    stage_.Move({5, 5});
+    EXPECT_EQ(stage_.Look().CountDifferences(unpressed), 0) << "leaving play restores its frame";
+    stage_.Release({5, 5});
+    stage_.Step();
+
+    EXPECT_THAT(stage_.TakeAnswers(), ElementsAre(Pair(24, 2)));
+    EXPECT_EQ(opened_, "zel_slots_2");
     EXPECT_EQ(stage_.Queued(), 0);
 }
 

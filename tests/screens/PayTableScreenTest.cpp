@@ -81,6 +81,18 @@ TEST_P(PayTable, PagesSettleUnderTheFingerAndTheMachinePlaysOnAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(OneOfEachWorld, PayTable, testing::Values("zel_slots_1", "zel_slots_2", "dorv_slots_3"));
 
+TEST(PayTablePage, ConvertsArtFileNamesToTheNamesOfTheirFrames) {
+    const struct {
+        const char* file;
+        const char* name;
+    } names[] = {{"symbol_1-hd.png", "symbol_1"},
+                 {"wild-ipad.plist", "wild"},
+                 {"reels/bonus-hd-ipad.png", "reels/bonus"},
+                 {"scatter", "scatter"},
+                 {"coin.anim.png", "coin.anim"}};
+    for (const auto& [file, name] : names) EXPECT_EQ(PayTablePage::ConvertToBasicEngineFormat(file), name) << file;
+}
+
 // The lines page draws "PaytableDefinition.json", so the file must hold the lines that the machines pay.
 TEST(PayTableLines, AreTheLinesThatTheMachinesPay) {
     support::GameContent content;

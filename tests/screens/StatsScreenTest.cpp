@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
 #include "TSYEngine/Textures/TSYTextureCache.h"
@@ -66,6 +68,35 @@ TEST_F(Statistics, TheAchievementsSettleRowByRowAndTheLobbyPlaysOnAfterwards) {
     CloseStatistics(player_);
     ASSERT_TRUE(Player::TopScreen<LobbyScreen>());
     OpenMachine(player_, "zel_slots_1");
+}
+
+// A drag that travels 4 units or less, both ways counted, is a tap: the grid stays where the finger left it, a row
+// away from nothing. A longer one settles on a row as ever.
+TEST_F(Statistics, AJiggleOfTheAchievementsIsATapThatSettlesNowhere) {
+    constexpr engine::Point kGrid{240, 120};
+    const struct {
+        std::vector<float> moves;  // each by that many units up
+        int offset;
+    } jiggles[] = {{{}, -140}, {{2}, -142}, {{2, -2}, -140}, {{-4}, -136}, {{5}, -280}, {{3, -3}, 0}};
+    EnterLobby(player_);
+    OpenStatistics(player_);
+    ShowAchievements(player_);
+    for (const auto& [moves, offset] : jiggles) {
+        DragAchievements(player_, -1000);
+        DragAchievements(player_, 100);
+        ASSERT_EQ(Screen().GetOffset(), -140);
+
+        engine::Point finger = kGrid;
+        player_.Press(finger);
+        for (const float move : moves) {
+            finger = finger + engine::Point{0, move};
+            player_.Move(finger);
+        }
+        player_.Release(finger);
+        player_.Step(40);
+        EXPECT_EQ(Screen().GetOffset(), offset) << "after moves of " << testing::PrintToString(moves);
+        EXPECT_FALSE(Screen().IsSettling());
+    }
 }
 
 TEST_F(Statistics, AFacebookPlayerOpensThemFromTheOptionsAndSharesThemOnce) {

@@ -85,7 +85,8 @@ void MachineDownloadingPopup::HandleTouchAt(int x, int y) {
 
 void MachineDownloadingPopup::HandleMoveAt(int x, int y) {
     close_.Move(x, y);
-    play_.Move(x, y);
+    // Play stays pressed when the finger leaves it, so that it still acts wherever the touch ends.
+    if (play_.IsPressed() && !play_.Contains(x, y)) play_.ShowNormalFrame();
     TintClose();
 }
 

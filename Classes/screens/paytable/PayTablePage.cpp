@@ -65,6 +65,10 @@ engine::Color ColourOf(const engine::Array& channels) {
 
 PayTablePage::PayTablePage(int pageNumber) : pageNumber_(pageNumber) {}
 
+std::string PayTablePage::ConvertToBasicEngineFormat(std::string_view file) {
+    return machine_files::BaseName(file);
+}
+
 void PayTablePage::LoadContent() {
     font_ = tessaly::TSYFontManager("toonish_12");
     font_.SetObjectLayer(kCameraLayer);
@@ -102,7 +106,7 @@ void PayTablePage::LoadPayouts() {
         const auto entry = entries.find(id);
         tessaly::TSYBasicObject& symbol = symbols_[id];
         if (entry == entries.end() ||
-            !symbol.LoadFrameWithName(machine_files::BaseName(entry->second->ValueFor("packerId").Text()))) {
+            !symbol.LoadFrameWithName(ConvertToBasicEngineFormat(entry->second->ValueFor("packerId").Text()))) {
             continue;
         }
         machine_files::UseTexture(symbol,

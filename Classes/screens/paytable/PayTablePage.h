@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "TSYEngine/Fonts/TSYFontManager.h"
@@ -19,6 +21,10 @@ public:
     static constexpr int kLines = 20;
 
     explicit PayTablePage(int pageNumber);
+
+    // A file name of the machine's art as the engine names its frames and textures: without its extension, "-hd" and
+    // "-ipad".
+    static std::string ConvertToBasicEngineFormat(std::string_view file);
 
     void LoadContent();
     void UnloadContent();

@@ -25,6 +25,8 @@ constexpr engine::Point kCloseOffset{215, 125};
 constexpr float kCloseMargin = 20;
 constexpr engine::Point kStarShift{-8, 50};
 constexpr std::size_t kShownIdLength = 10;
+// A drag of the achievements that travels no further than this, both ways counted, is a tap, which moves nothing.
+constexpr int kTapTravel = 4;
 
 // The achievements: three to a row, 140 units apart, seen through a band of the screen.
 constexpr int kPerRow = 3;
@@ -163,7 +165,12 @@ void StatsScreen::HandleTouchEndAtX(int x, int y) {
     if (close_.Release(x, y)) return HideStats();
     if (publish_.Release(x, y)) PublishFeed(kFeedStory);
     if (invite_.Release(x, y)) GameUtil::LogGUIEvents("invite_button");
-    if (tab_ == StatScreenTab::Achievements) grid_.End(engine::clock::Seconds());
+    if (tab_ != StatScreenTab::Achievements) return;
+    if (grid_.DragLength() > kTapTravel) {
+        grid_.End(engine::clock::Seconds());
+    } else {
+        grid_.LetGo();
+    }
 }
 
 }  // namespace vodezeri

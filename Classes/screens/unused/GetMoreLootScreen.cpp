@@ -152,10 +152,8 @@ void GetMoreLootScreen::PopUpCallback(int popUpId, int code) {
     const auto answer = static_cast<Answer>(code);
     if (answer == Answer::None) return;
     if (id == PopUpId::AchievementUnlocked && code == 1) AnswerCommonPopUp(id, answer);
-    if (id == PopUpId::ConnectionLost) {
-        tessaly::MiscAdapter::GetInstance().HideLoader();
-        tessaly::PopUpManager::GetInstance().removePopUp();
-    }
+    // Retry has already taken the popup away; what stands at the front now is the next one.
+    if (id == PopUpId::ConnectionLost) tessaly::MiscAdapter::GetInstance().HideLoader();
 }
 
 }  // namespace vodezeri

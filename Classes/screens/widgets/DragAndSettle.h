@@ -30,6 +30,8 @@ public:
     void Begin(int finger, std::int64_t seconds);
     void Move(int finger);
     void End(std::int64_t seconds);
+    // Ends the drag without settling: the view stays where the finger left it.
+    void LetGo() { dragging_ = false; }
     // One frame of settling.
     void Update();
     // Stops dead, at once, on any position.

@@ -40,8 +40,12 @@ bool PushButton::Release(int x, int y) {
 }
 
 void PushButton::Reset() {
-    if (pressed_ && !pressedFrame_.empty()) sprite_.LoadFrameWithName(normalFrame_);
+    if (pressed_) ShowNormalFrame();
     pressed_ = false;
+}
+
+void PushButton::ShowNormalFrame() {
+    if (!pressedFrame_.empty()) sprite_.LoadFrameWithName(normalFrame_);
 }
 
 bool PushButton::Contains(int x, int y) const {

@@ -38,6 +38,8 @@ public:
     bool Release(int x, int y);
     // Lets go without acting.
     void Reset();
+    // Shows the normal frame but stays pressed: for a button that a finger sliding off does not let go of.
+    void ShowNormalFrame();
 
     bool IsPressed() const { return pressed_; }
     bool Contains(int x, int y) const;

@@ -9,6 +9,9 @@
 #include "bonusgames/scratch/MiniGame_ScratchGame.h"
 #include "platform/bridges/MiscAdapter.h"
 #include "platform/bridges/QVFacebookAdapter.h"
+#include "popups/PopUp.h"
+#include "popups/prompts/ConnectionLostPopUp.h"
+#include "popups/prompts/OutOfCoinsPopUp.h"
 #include "screens/LoadingScreen.h"
 #include "screens/overlays/EarnFreeCoinsScreen.h"
 #include "screens/stats/StatsScreen.h"
@@ -288,6 +291,28 @@ TEST(GetMoreLootScreen, PaysTheHourlyBonusOnceAndCloses) {
     player.Step();
     player.RunUntilQuiet();
     EXPECT_EQ(player.CoinsOnServer(), before + bonus);
+}
+
+// Retry takes the connection-lost popup away by itself; the screen only hides the loader, and the popup queued
+// behind it comes to the front.
+TEST(GetMoreLootScreen, RetryLeavesThePopUpBehindItQueued) {
+    constexpr engine::Point kRetry{240, 120};
+    Player player;
+    support::EnterLobby(player);
+    auto& queue = tessaly::PopUpManager::GetInstance();
+    while (queue.removePopUp()) {
+    }
+    Push(player, engine::MakeRef<GetMoreLootScreen>(true));
+    QueuePopUp<ConnectionLostPopUp>();
+    QueuePopUp<OutOfCoinsPopUp>();
+    player.Step();
+    ASSERT_EQ(FrontPopUpId(), PopUpId::ConnectionLost);
+
+    player.Log().Clear();
+    player.Tap(kRetry);
+    EXPECT_EQ(player.Log().Lines("HideLoader").size(), 1u);
+    EXPECT_EQ(queue.count(), 1);
+    EXPECT_EQ(FrontPopUpId(), PopUpId::OutOfCoins);
 }
 
 }  // namespace
