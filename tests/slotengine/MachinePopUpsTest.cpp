@@ -1,4 +1,7 @@
 // The machine among popups, rewards from elsewhere and the ways of leaving it.
+#include <vector>
+
+#include "DataManagers/requests/JsonView.h"
 #include "popups/prompts/ConnectionLostPopUp.h"
 #include "popups/prompts/FBLoginPopUp.h"
 #include "popups/rewards/AchievementUnlockedPopUp.h"
@@ -67,6 +70,42 @@ TEST_F(MachinePopUps, ALevelAndAnAchievementEachHoldTheSpinAndPayOnce) {
     }
     RunUntilMachineIdle(player_);
     ExpectGain(-kBet + 30 * kPerLine + kLevelReward + kAchievementReward);
+}
+
+TEST_F(MachinePopUps, LevelsGainedInOneSpinEachPayTheirRewardInOrderUnderOnePopUp) {
+    // The spin's 10 points lead from level 60 past 61 and 62 to 63. The reward for reaching a level stands in the row
+    // of that index.
+    struct Level {
+        int number;
+        int xpRequired;
+        Coins reward;
+    };
+    const std::vector<Level> gained{{61, xp_ + 2, 11}, {62, xp_ + 5, 222}, {63, xp_ + 10, 3333}};
+    player_.Content().EditContent("tables/levels.json", [&gained](Json::Value& levels) {
+        for (const Level& level : gained) {
+            levels[level.number - 1]["xpRequired"] = level.xpRequired;
+            levels[level.number]["rewardCoins"] = Json::Int64{level.reward};
+        }
+    });
+    Open({kLosingGrid});
+    const std::size_t requestsBefore = player_.Network().Requests("User.addCoin").size();
+    Spin(player_, kLosingGrid);
+    EXPECT_EQ(UserData::GetInstance().GetLevel(), 63);
+    EXPECT_EQ(QueuedPopUps(), 1);
+
+    RunUntilPopUp(player_, PopUpId::LevelUnlocked);
+    player_.PressBack();
+    RunUntilMachineIdle(player_);
+    EXPECT_EQ(QueuedPopUps(), 0);
+    player_.RunUntilQuiet();
+    std::vector<Coins> rewards;
+    const auto requests = player_.Network().Requests("User.addCoin");
+    for (auto request = requests.begin() + static_cast<std::ptrdiff_t>(requestsBefore); request != requests.end();
+         ++request) {
+        rewards.push_back(ParseJson(request->body)["params"][1].asInt64());
+    }
+    EXPECT_THAT(rewards, testing::ElementsAre(11, 222, 3333));
+    ExpectGain(-kBet + 11 + 222 + 3333);
 }
 
 TEST_F(MachinePopUps, AFreeSpinThatAPopUpHoldsBackIsNotCountedOff) {

@@ -1,4 +1,9 @@
+#include <algorithm>
+
+#include "bonusgames/PickGame.h"
 #include "slotengine/machine/PWFExpandingWildsMachine.h"
+#include "tests/player/steps/DoubleOrNothingSteps.h"
+#include "tests/player/steps/PickGameSteps.h"
 #include "tests/slotengine/MachineTest.h"
 
 namespace quorvel {
@@ -13,9 +18,17 @@ using SpinJourney = MachineTest;
 // One wild under two 1s: two lines pay as it lands, five once it has filled its reel.
 constexpr char kWildGrid[] = "34343 15165 7W787";
 constexpr char kBigWildGrid[] = "34343 25265 7W787";
+// The big win's three 2s, and a bonus symbol on three reels.
+constexpr char kBigWinBonusGrid[] = "B4343 22265 78B8B";
 
 int WildsShown() {
     return dynamic_cast<PWFExpandingWildsMachine&>(Machine()).CountWildsShown();
+}
+
+bool IsPickGameOpen() {
+    const auto& screens = tessaly::TSYScreenManager::GetInstance().GetScreens();
+    return std::ranges::any_of(screens,
+                               [](const auto& screen) { return dynamic_cast<vodezeri::PickGame*>(screen.get()); });
 }
 
 TEST_F(SpinJourney, ALossCostsTheBetAndAWinIsCreditedWhenTheReelsStop) {
@@ -178,6 +191,63 @@ TEST_F(SpinJourney, NothingStartsOrLeavesWhileAnExpandedBigWinWaitsForItsPopUp) 
     player_.PressBack();
     ExpectGain(-kBet + 5 * kBigWin);
     EXPECT_EQ(UserData::GetInstance().GetDorvScore(), 5 * kBigWin);
+}
+
+// At 1 coin on each of 20 lines, three 1s pay a coin short of eight times the bet, and three 2s pay eight times.
+TEST_F(SpinJourney, AWinOfEightTimesTheBetIsABigWinAndOneCoinLessIsNot) {
+    constexpr Coins kTotalBet = 20;
+    constexpr Coins kBigWinStart = 8 * kTotalBet;
+    RigMachine(player_, "zel_slots_1", {kWinningGrid, kBigWinGrid});
+    player_.Content().EditContent("tables/betamount.json", [](Json::Value& bets) { bets[0]["coins"] = 1; });
+    player_.Content().EditMachineJson("zel_slots_1", "SymbolDefinition.json", [](Json::Value& definition) {
+        definition["Paytable"][1]["x3"] = std::to_string(kBigWinStart - 1);
+        definition["Paytable"][2]["x3"] = std::to_string(kBigWinStart);
+    });
+    Open({});
+    ASSERT_EQ(Machine().GetText(Field::TotalBet), "20");
+
+    Coins gain = 0;
+    for (const auto& [grid, win, isBig] :
+         {std::tuple{kWinningGrid, kBigWinStart - 1, false}, {kBigWinGrid, kBigWinStart, true}}) {
+        SCOPED_TRACE(win);
+        Spin(player_, grid);
+        gain += win - kTotalBet;
+        EXPECT_EQ(vodezeri::GameUtil::GetInstance().flow.bigWinPending, isBig);
+        EXPECT_EQ(player_.Coins(), start_ + gain - (isBig ? win : 0)) << "a big win waits for its popup";
+        if (isBig) {
+            RunUntilPopUp(player_, PopUpId::WinAnimation);
+            TapBesidePopUp();
+        }
+        RunUntilMachineIdle(player_);
+        EXPECT_EQ(FrontPopUpId(), PopUpId::None);
+        ExpectGain(gain);
+    }
+}
+
+TEST_F(SpinJourney, APickGameThatComesWithABigWinOpensOnlyOnceTheWinIsCollected) {
+    Open({kBigWinBonusGrid});
+    Spin(player_, kBigWinBonusGrid);
+    EXPECT_FALSE(IsPickGameOpen());
+    RunUntilPopUp(player_, PopUpId::WinAnimation);
+    player_.Step(90);
+    EXPECT_FALSE(IsPickGameOpen());
+
+    player_.Tap({160, 60});  // collect
+    RunUntilPickGameTutorial(player_);
+    ExpectGain(-kBet + kBigWin);
+}
+
+TEST_F(SpinJourney, APickGameThatComesWithABigWinOpensOnlyOnceTheCardGameEnds) {
+    Open({kBigWinBonusGrid});
+    Spin(player_, kBigWinBonusGrid);
+    EXPECT_FALSE(IsPickGameOpen());
+    StakeBigWin(player_);
+    EXPECT_EQ(GuessCard(player_, vodezeri::DoNGuess::Clubs, vodezeri::CardType::Clubs), vodezeri::DoNResult::SuitRight);
+    EXPECT_FALSE(IsPickGameOpen());
+
+    player_.Tap(PlaceOfCashOut());
+    RunUntilPickGameTutorial(player_);
+    ExpectGain(-kBet + 4 * kBigWin);
 }
 
 TEST_F(SpinJourney, ABigWinThatIsAlsoALevelUpKeepsBothAboveTwoToThe31) {
