@@ -61,6 +61,11 @@ public:
     bool getLoadedSprites() const { return IsDue(Step::LoadedSprites); }
     void setLoadedSprites(bool due) { SetDue(Step::LoadedSprites, due); }
 
+    // What no flow of the game asks for (unused/LoadingScreenExtras.cpp): the replies of the ad list and of the
+    // friends' data, which make their steps due as the chain's own replies do.
+    void AwaitAdData();
+    void AwaitFriendsData();
+
 private:
     // In order of precedence. Nothing waits for the sprites, which are loaded with the screen.
     enum class Step {

@@ -142,6 +142,25 @@ TEST_F(StoredProgress, GivesWayToPlayOnAnotherDeviceButKeepsItsAchievements) {
     ExpectServerHasDevicesProgress();
 }
 
+// A restart closes the record first; what the server lacks then waits for the sign-in, which may find a newer record.
+TEST_F(StoredProgress, MeetsTheRecordAtTheSignInAfterARestartAndGivesWayWhenItWasPlayedOnElsewhere) {
+    for (const bool playedElsewhere : {false, true}) {
+        SCOPED_TRACE(playedElsewhere ? "played on elsewhere" : "played on this device only");
+        const Coins balance = player.GetTotalCoins();
+        PlayOffline([this] { Spin(100, 600); });
+        if (playedElsewhere) {
+            PrepareRecord(R"({"coins":{"N":"55555"},"totalSpin":{"N":")" + std::to_string(player.GetTotalSpins() + 20) +
+                          R"("}})");
+        }
+        GoOnline();
+        SignIn();
+        const Coins expected = playedElsewhere ? 55555 : balance + 500;
+        EXPECT_EQ(player.GetTotalCoins(), expected);
+        EXPECT_EQ(OnServer("coins"), std::to_string(expected));
+        ExpectServerHasDevicesProgress();
+    }
+}
+
 TEST_F(StoredProgress, KeepsItsScoresInTheirOwnWeek) {
     const std::int64_t week = player.GetUserTournamentID();
     PlayOffline([this] { Spin(100, 600); });

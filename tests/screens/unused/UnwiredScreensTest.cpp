@@ -5,6 +5,7 @@
 #include "DataManagers/Notifications.h"
 #include "DataManagers/UserData.h"
 #include "DataManagers/unused/FriendsData.h"
+#include "TSYEngine/Notifications/TSYNotificationCenter.h"
 #include "TSYEngine/Screens/TSYScreenManager.h"
 #include "bonusgames/scratch/MiniGame_ScratchGame.h"
 #include "platform/bridges/MiscAdapter.h"
@@ -313,6 +314,44 @@ TEST(GetMoreLootScreen, RetryLeavesThePopUpBehindItQueued) {
     EXPECT_EQ(player.Log().Lines("HideLoader").size(), 1u);
     EXPECT_EQ(queue.count(), 1);
     EXPECT_EQ(FrontPopUpId(), PopUpId::OutOfCoins);
+}
+
+// No frame runs this screen's steps, so the flags stay as the replies leave them.
+TEST(LoadingScreen, TheAdAndFriendsRepliesEachMakeTheirStepDueOnceAndNotAfterUnloading) {
+    struct Reply {
+        const char* name;
+        void (LoadingScreen::*await)();
+        bool (LoadingScreen::*due)() const;
+        void (LoadingScreen::*setDue)(bool);
+    };
+    const Reply replies[] = {
+        {notification::kGotAdData, &LoadingScreen::AwaitAdData, &LoadingScreen::getGotAdData,
+         &LoadingScreen::setGotAdData},
+        {notification::kGotFriendsData, &LoadingScreen::AwaitFriendsData, &LoadingScreen::getGotFriendsData,
+         &LoadingScreen::setGotFriendsData},
+    };
+    Player player;
+    player.Launch();
+    auto& centre = tessaly::TSYNotificationCenter::sharedNotificationCenter();
+    for (const Reply& reply : replies) {
+        SCOPED_TRACE(reply.name);
+        const auto screen = engine::MakeRef<LoadingScreen>();
+        LoadingScreen& loading = *screen;
+        const auto answer = [&] {
+            centre.postNotification(reply.name);
+            centre.ProcessFiredNotifications();
+            const bool due = (loading.*reply.due)();
+            (loading.*reply.setDue)(false);
+            return due;
+        };
+        EXPECT_FALSE(answer()) << "nothing waits for the reply before it is asked for";
+        (loading.*reply.await)();
+        EXPECT_TRUE(answer());
+        EXPECT_FALSE(answer()) << "the reply is taken once";
+        (loading.*reply.await)();
+        loading.UnloadContent();
+        EXPECT_FALSE(answer()) << "an unloaded screen takes no reply";
+    }
 }
 
 }  // namespace

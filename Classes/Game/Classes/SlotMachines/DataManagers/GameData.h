@@ -138,6 +138,8 @@ public:
     int GetNumberOfMachines() const;
     // None past the end.
     MachineIcon* GetMachineIconAtIndex(int index) const;
+    // On the Java thread that reports a downloaded icon picture.
+    void AddIconImagePathToArray(const std::string& path) { iconPaths_.Add(path); }
     const PathInbox& GetMachineIconPathArray() const { return iconPaths_; }
     // Gives the picture at that index of the paths to its icon.
     void LoadIconImage(int index);

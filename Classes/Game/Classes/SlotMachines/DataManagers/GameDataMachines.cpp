@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/Notifications.h"
@@ -64,7 +66,8 @@ void GameData::GetMachineConfigResponse(const ServerReply& reply) {
         iconVersions.Add(engine::MakeRef<engine::String>(*machine["iconVersion"].Text()));
         machineIcons_.Add(engine::MakeRef<MachineIcon>(*attributes));
     }
-    iconPaths_.Expect(tessaly::kGotSlotIconImage, GetNumberOfMachines());
+    iconPaths_.Expect(tessaly::kGotSlotIconImage, GetNumberOfMachines(),
+                      std::bind_front(&GameData::AddIconImagePathToArray, this));
     tessaly::MiscAdapter::GetInstance().DownloadSlotImages(iconURLs, iconVersions);
     GameUtil::GetInstance().SetMachineAttributesLoaded();
     Announce(notification::kGotMachineConfig);

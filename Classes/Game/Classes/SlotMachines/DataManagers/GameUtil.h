@@ -154,6 +154,8 @@ public:
     void AddAds(const std::string& imageURL, const std::string& name, const std::string& link);
     const std::vector<engine::Ref<Ad>>& GetAds() const;
     void LoadAdImage();
+    // On the Java thread that reports a downloaded ad picture.
+    void LoadNewAdImage(const std::string& path);
     void LoadSingleAdImage(int index);
     int GetNumberOfAds() const { return numberOfAds_; }
     void SetNumberOfAds(int count) { numberOfAds_ = count; }

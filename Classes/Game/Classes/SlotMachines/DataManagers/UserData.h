@@ -164,6 +164,8 @@ public:
     // The player's own place on the leaderboard.
     int GetUserIndex() const { return userIndex_; }
     void AddGotNewImageObserver();
+    // On the Java thread that reports a downloaded friend's picture.
+    void LoadNewImage(const std::string& path) { friendPictures_.Add(path); }
     const PathInbox& getNewImagePathArray() const { return friendPictures_; }
     // The entry that the picture at that index belongs to, if any.
     FriendsData* LoadSingleImage(int index) const;

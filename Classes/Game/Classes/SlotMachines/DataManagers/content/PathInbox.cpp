@@ -1,20 +1,22 @@
 #include "DataManagers/content/PathInbox.h"
 
+#include <utility>
+
 #include "TSYEngine/Utilities/TSYString.h"
 
 namespace vodezeri {
 
 using system_util::ScopedLock;
 
-void PathInbox::Expect(const std::string& notificationName, int count) {
+void PathInbox::Expect(const std::string& notificationName, int count, Receiver receiver) {
     {
         const ScopedLock lock(mutex_);
         expected_ = count;
     }
-    // Outside the lock: the centre holds its own while it calls Receive.
+    // Outside the lock: the centre holds its own while it calls the receiver.
     if (subscription_) return;
     subscription_ = engine::NotificationCenter::GetInstance().Observe(
-        notificationName, [this](engine::Object* path) { Receive(engine::TextOf(path)); });
+        notificationName, [receive = std::move(receiver)](engine::Object* path) { receive(engine::TextOf(path)); });
 }
 
 std::size_t PathInbox::size() const {
@@ -32,7 +34,7 @@ std::string PathInbox::NameAt(std::size_t index) const {
     return TSYString::getStringByDeletingPathExtension(TSYString::getLastPathComponent(At(index)));
 }
 
-void PathInbox::Receive(const std::string& path) {
+void PathInbox::Add(const std::string& path) {
     const ScopedLock lock(mutex_);
     if (expected_ <= 0) return;
     --expected_;

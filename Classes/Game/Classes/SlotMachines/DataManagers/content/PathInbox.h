@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,14 @@ namespace vodezeri {
 // the game thread reads them.
 class PathInbox {
 public:
+    // Called on the reporting thread with each path reported under the name; it gives the path to Add.
+    using Receiver = std::function<void(const std::string& path)>;
+
     // Takes the next `count` paths that are reported under the name, and no more. Earlier paths stay, and so
-    // does the name of the first call.
-    void Expect(const std::string& notificationName, int count);
+    // do the name and the receiver of the first call.
+    void Expect(const std::string& notificationName, int count, Receiver receiver);
+    // Keeps the path while more are expected. Any thread.
+    void Add(const std::string& path);
 
     std::size_t size() const;
     // The path, or an empty text past the end.
@@ -24,8 +30,6 @@ public:
     std::string NameAt(std::size_t index) const;
 
 private:
-    void Receive(const std::string& path);
-
     mutable system_util::Mutex mutex_;
     std::vector<std::string> paths_;
     int expected_ = 0;

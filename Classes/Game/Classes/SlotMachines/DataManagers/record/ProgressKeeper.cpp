@@ -36,7 +36,7 @@ void ProgressKeeper::Open(std::string userID) {
 void ProgressKeeper::Close() {
     if (userID_.empty() || final_) return;
     final_ = model_;
-    CatchUp();
+    if (ServerLacksAny()) KeepOnDevice();
 }
 
 bool ProgressKeeper::IsOpen() const {
@@ -131,6 +131,11 @@ void ProgressKeeper::OnUnconfirmed() {
     KeepOnDevice();
 }
 
+bool ProgressKeeper::ServerLacksAny() const {
+    return ServerLacksTotals() || ServerLacks(&PlayerProgress::achievements) || ServerLacks(&PlayerProgress::worlds);
+}
+
+// Nothing is sent for a closed record: the totals would overwrite whatever another device has added since.
 void ProgressKeeper::OnDrained(bool confirmed) {
     if (userID_.empty()) return;
     const bool totals = ServerLacksTotals();
@@ -138,7 +143,7 @@ void ProgressKeeper::OnDrained(bool confirmed) {
     const bool worlds = ServerLacks(&PlayerProgress::worlds);
     if (!totals && !achievements && !worlds) {
         if (std::exchange(keptOnDevice_, false)) OfflineProgress(userID_).MarkDelivered();
-    } else if (confirmed) {
+    } else if (confirmed && !final_) {
         if (totals) SendTotals(0);
         if (achievements) SendSet(requests_.achievements, attribute::kAchievements, &PlayerProgress::achievements);
         if (worlds) SendSet(requests_.worlds, attribute::kWorlds, &PlayerProgress::worlds);

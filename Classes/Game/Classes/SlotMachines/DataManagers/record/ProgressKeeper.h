@@ -14,14 +14,15 @@ namespace vodezeri {
 //  - from the moment a save fails or has to wait, it keeps the device's store up to date, for the next sign-in;
 //  - when the saves have run out and the server still differs, or may (a repeated coin award can count twice), it sends
 //    the totals and the sets once more. It does so only after a confirmed save, so it never calls a dead server
-//    forever.
+//    forever, and only while the record is open: once closed, the record on the server may have moved on.
 class ProgressKeeper {
 public:
     ProgressKeeper(PlayerProgress& model, UserRequests& requests, SaveQueue& queue);
 
     // The model has just been loaded from this player's record. Nothing is saved before that.
     void Open(std::string userID);
-    // The model is about to be wiped. What it holds now is still delivered.
+    // The model is about to be wiped. The saves on their way still go; what the server lacks besides stays on the
+    // device, for the next sign-in to weigh against the record, which may have been played on elsewhere meanwhile.
     void Close();
 
     // Adds to the model what the device kept for the server; true when that calls for an Upload.
@@ -45,6 +46,7 @@ private:
     bool IsOpen() const;
     bool ServerLacksTotals() const { return totalsInDoubt_ || server_.totals != Device().totals; }
     bool ServerLacks(NameSet PlayerProgress::*set) const { return !(server_.*set).ContainsAll(Device().*set); }
+    bool ServerLacksAny() const;
 
     void SendTotals(Coins coinsWon);
     void SendSet(ServerRequest& request, const char* attributeName, NameSet PlayerProgress::*set,

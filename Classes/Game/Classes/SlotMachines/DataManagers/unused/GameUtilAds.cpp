@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "DataManagers/GameUtil.h"
@@ -37,10 +38,14 @@ const std::vector<engine::Ref<Ad>>& GameUtil::GetAds() const {
 
 void GameUtil::LoadAdImage() {
     AdFeed& feed = AdFeed::GetInstance();
-    feed.pictures.Expect(tessaly::kGotNewAdImage, numberOfAds_ + 1);
+    feed.pictures.Expect(tessaly::kGotNewAdImage, numberOfAds_ + 1, std::bind_front(&GameUtil::LoadNewAdImage, this));
     for (const auto& ad : feed.First(numberOfAds_)) {
         tessaly::MiscAdapter::GetInstance().LoadAdImageInBackground(ad->GetImageURL(), ad->GetName());
     }
+}
+
+void GameUtil::LoadNewAdImage(const std::string& path) {
+    AdFeed::GetInstance().pictures.Add(path);
 }
 
 void GameUtil::LoadSingleAdImage(int index) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
@@ -88,7 +89,8 @@ FriendsData* UserData::GetFriend(int index) const {
 
 // One picture for each friend, and the player's own.
 void UserData::AddGotNewImageObserver() {
-    friendPictures_.Expect(kGotNewImage, quorvel::QVFacebookAdapter::GetInstance().GetFriendsCount() + 1);
+    friendPictures_.Expect(kGotNewImage, quorvel::QVFacebookAdapter::GetInstance().GetFriendsCount() + 1,
+                           std::bind_front(&UserData::LoadNewImage, this));
 }
 
 FriendsData* UserData::LoadSingleImage(int index) const {
