@@ -161,6 +161,24 @@ TEST_F(StoredProgress, MeetsTheRecordAtTheSignInAfterARestartAndGivesWayWhenItWa
     }
 }
 
+// A Facebook login on this device goes on with the same player under the account that it links to, which takes the
+// guest's record from the server: so what the server lacks goes there first.
+TEST_F(StoredProgress, ReachesTheLinkedAccountWhenTheGuestLogsInWithFacebook) {
+    const Coins balance = player.GetTotalCoins();
+    PlayOffline([this] { Spin(100, 600); });
+    GoOnline();
+    run.SetRelogin();
+    run.SetFBLogin(true);
+    player.SetUserID("1234");
+    player.SyncAccounts();
+    Settle();
+    player.GetUserData();
+    Settle();
+    EXPECT_EQ(player.GetUserID(), "slots_1469");
+    EXPECT_EQ(player.GetTotalCoins(), balance + 500);
+    EXPECT_EQ(OnServer("coins"), std::to_string(balance + 500));
+}
+
 TEST_F(StoredProgress, KeepsItsScoresInTheirOwnWeek) {
     const std::int64_t week = player.GetUserTournamentID();
     PlayOffline([this] { Spin(100, 600); });

@@ -50,6 +50,7 @@ void GameUtil::ResetInstance() {
 
 void GameUtil::SetRelogin() {
     reLogin_ = true;
+    UserData::GetInstance().HandOverProgress();
     ResetAllGameData();
 }
 

@@ -23,6 +23,10 @@ UserData::UserData()
 
 UserData::~UserData() = default;
 
+void UserData::HandOverProgress() {
+    keeper_->HandOver();
+}
+
 void UserData::ResetInstance() {
     keeper_->Close();
     requests_->record.Purge();  // the next player must not be given this one's record

@@ -39,6 +39,9 @@ public:
     static UserData& GetInstance();
     // Prepares for another sign-in. Progress is not saved from here until the next record has been loaded.
     void ResetInstance();
+    // Before a re-login on this device: what the server lacks of this record goes to it first, since the account that
+    // the player links to is filled from it. A plain reset leaves that to the next sign-in.
+    void HandOverProgress();
     // Abandons the requests in progress, before the sign-in starts anew.
     void PurgeUserDataConnections();
     // Whether a save is still on its way or waits for its turn.

@@ -28,6 +28,7 @@ ProgressKeeper::ProgressKeeper(PlayerProgress& model, UserRequests& requests, Sa
 void ProgressKeeper::Open(std::string userID) {
     userID_ = std::move(userID);
     final_.reset();
+    handedOver_ = false;
     server_ = model_;
     totalsInDoubt_ = false;
     keptOnDevice_ = OfflineProgress(userID_).IsUndelivered();
@@ -37,6 +38,13 @@ void ProgressKeeper::Close() {
     if (userID_.empty() || final_) return;
     final_ = model_;
     if (ServerLacksAny()) KeepOnDevice();
+}
+
+void ProgressKeeper::HandOver() {
+    if (userID_.empty() || final_) return;
+    final_ = model_;
+    handedOver_ = true;
+    CatchUp();
 }
 
 bool ProgressKeeper::IsOpen() const {
@@ -135,7 +143,8 @@ bool ProgressKeeper::ServerLacksAny() const {
     return ServerLacksTotals() || ServerLacks(&PlayerProgress::achievements) || ServerLacks(&PlayerProgress::worlds);
 }
 
-// Nothing is sent for a closed record: the totals would overwrite whatever another device has added since.
+// Nothing is sent for a closed record, unless it was handed over: the totals would overwrite whatever another device
+// has added since.
 void ProgressKeeper::OnDrained(bool confirmed) {
     if (userID_.empty()) return;
     const bool totals = ServerLacksTotals();
@@ -143,7 +152,7 @@ void ProgressKeeper::OnDrained(bool confirmed) {
     const bool worlds = ServerLacks(&PlayerProgress::worlds);
     if (!totals && !achievements && !worlds) {
         if (std::exchange(keptOnDevice_, false)) OfflineProgress(userID_).MarkDelivered();
-    } else if (confirmed && !final_) {
+    } else if (confirmed && (!final_ || handedOver_)) {
         if (totals) SendTotals(0);
         if (achievements) SendSet(requests_.achievements, attribute::kAchievements, &PlayerProgress::achievements);
         if (worlds) SendSet(requests_.worlds, attribute::kWorlds, &PlayerProgress::worlds);

@@ -24,6 +24,9 @@ public:
     // The model is about to be wiped. The saves on their way still go; what the server lacks besides stays on the
     // device, for the next sign-in to weigh against the record, which may have been played on elsewhere meanwhile.
     void Close();
+    // The same player goes on at once under another record, which the server fills from this one: unlike `Close`, it
+    // sends what the server lacks, now and after the saves on their way.
+    void HandOver();
 
     // Adds to the model what the device kept for the server; true when that calls for an Upload.
     bool Restore();
@@ -66,6 +69,7 @@ private:
     PlayerProgress server_;
     bool totalsInDoubt_ = false;
     bool keptOnDevice_ = false;
+    bool handedOver_ = false;
 };
 
 }  // namespace vodezeri
