@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TSYEngine/Objects/TSYBasicObject.h"
 #include "bonusgames/PickGame.h"
 
 namespace vodezeri {
@@ -20,6 +21,8 @@ public:
     // The next round.
     virtual void ResetScreen();
     bool IsSliding() const { return sliding_; }
+    // The pet beside the scene, which idles and shows its mood after each pick.
+    virtual const tessaly::TSYBasicObject& Character() const = 0;
 
 protected:
     struct Slide {

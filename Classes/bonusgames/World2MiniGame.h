@@ -15,6 +15,7 @@ public:
 
     Pick& PickAt(int index) override { return *pools_.at(index); }
     void ResetScreen() override;
+    const tessaly::TSYBasicObject& Character() const override { return character_; }
 
 protected:
     void BuildScene() override;

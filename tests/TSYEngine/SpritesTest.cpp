@@ -111,13 +111,22 @@ TEST_F(Sprites, AnimateOnlyWhileShownAndRestAfterTheirLoops) {
         for (int i = 0; i < count; ++i, sprite.Draw()) frames += std::to_string(sprite.GetFrame());
         return frames;
     };
-    sprite.PlayAnimationWithName("flash", 1, 2);
-    EXPECT_EQ(framesShown(14), "01230123012333");
     sprite.PlayAnimationWithName("flash", 0.5f);
     EXPECT_EQ(framesShown(10), "0011223300");
     sprite.SetAlpha(0);
     EXPECT_EQ(framesShown(4), "1111");
     sprite.SetAlpha(1);
+    sprite.PlayAnimationWithName("flash", 1, 2);
+    EXPECT_EQ(framesShown(14), "01230123012333");
+
+    // A play that names no loops keeps the limit and the loops played, so it only plays out what is left.
+    sprite.PlayAnimationWithName("flash", 1);
+    EXPECT_EQ(framesShown(3), "033");
+    sprite.PlayAnimationWithName("flash", 1, 0);
+    framesShown(2);
+    sprite.PlayAnimationWithName("flash", 1);
+    EXPECT_EQ(framesShown(7), "0123333");
+
     sprite.PlayAnimationWithName("flash", 1, 2, 4, Sprite::kLoopForever);
     EXPECT_EQ(framesShown(5), "23232");
     sprite.PlayAnimationWithName("flash", 1);

@@ -1,3 +1,5 @@
+#include "DataManagers/GameUtil.h"
+#include "TSYEngine/Textures/TSYSpriteFrameCache.h"
 #include "bonusgames/World1MiniGame.h"
 #include "bonusgames/World1MiniGameDoor.h"
 #include "bonusgames/World2MiniGame.h"
@@ -105,6 +107,32 @@ TEST_F(PoolGame, OneReleasePicksOnePoolAndASlideTakesNoTouch) {
     player_.RunUntil("the next round", [&game] { return game.TakesPicks(); });
     EXPECT_EQ(CountPicks(&vodezeri::World2MiniGamePool::getSelected), 0);
     EXPECT_EQ(game.Round(), 1);
+}
+
+// The pet of the pool and plate games idles through the first round. The idle that follows its mood keeps the mood's
+// single play, so from then on the pet rests on the idle's last frame.
+class SlidingGamePet : public PickGameTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(PoolAndPlate, SlidingGamePet, testing::Values("zel_slots_2", "zel_slots_3"));
+
+TEST_P(SlidingGamePet, IdlesUntilItsFirstMoodAndThenRests) {
+    OpenPickGame(GetParam(), {kTens, kTens, kTens});
+    TapTutorialReady(player_);
+    const auto& pet = dynamic_cast<vodezeri::SlidingPickGame&>(PickGame()).Character();
+    const std::string sheet = std::string(GetParam()) == "zel_slots_2" ? "world2minigame/" : "world3minigame/";
+    const auto* idle = tessaly::TSYSpriteFrameCache::GetInstance().SpriteAnimationByName(
+        sheet + vodezeri::GameUtil::GetInstance().GetPetID() + "/normal");
+    ASSERT_NE(idle, nullptr);
+    player_.Step(100);
+    EXPECT_EQ(pet.GetSpriteAnimation(), idle);
+    EXPECT_TRUE(pet.IsAnimated());
+
+    MakePick(player_, 0);
+    ASSERT_EQ(PickGame().Round(), 1);
+    player_.Step(100);
+    EXPECT_EQ(pet.GetSpriteAnimation(), idle);
+    EXPECT_FALSE(pet.IsAnimated());
+    EXPECT_EQ(pet.GetFrame(), pet.GetMaxFrames() - 1);
 }
 
 // Hears of the popups in the game's place, as a loading screen does that a sign-in has started.

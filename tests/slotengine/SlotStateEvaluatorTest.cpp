@@ -4,6 +4,7 @@
 #include "slotengine/spin/PWFSlotStateEvaluator.h"
 #include "slotengine/spin/SlotMachineUtils.h"
 #include "tests/player/steps/MachineSteps.h"
+#include "tests/support/LogWatcher.h"
 
 namespace quorvel {
 namespace {
@@ -45,12 +46,15 @@ TEST_F(EvaluatorTest, PaysTheMiddleLineAsWorkedOutByHand) {
         {"FFFFF", 10, 10, 0},         {"BBBW1", 0, 0, 0},
     };
     PWFSlotStateEvaluator evaluator;
+    support::LogWatcher log;
     for (const auto& test : cases) {
         SCOPED_TRACE(test.line);
+        log.Clear();
         const auto result = evaluator.EvaluateState(GridOf(std::string("34343 ") + test.line + " 56565"), 1, 10);
         EXPECT_EQ(result->totalWin, 10 * test.total);
         EXPECT_EQ(result->winLineAmounts.empty() ? 0 : result->winLineAmounts[0], 10 * test.recorded);
         EXPECT_EQ(result->longestRun, test.longestRun);
+        EXPECT_EQ(log.Count("5 Wilds"), std::string_view(test.line) == "WWWWW" ? 1 : 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include "bonusgames/PickGame.h"
 #include "slotengine/machine/PWFExpandingWildsMachine.h"
@@ -341,6 +342,51 @@ TEST_F(SpinJourney, TheBetStepsWhileIdleAndItsLinesAreRememberedForEachMachine) 
     TapMachineButton(player_, "Max Line Button");
     FinishSpin(player_, kLosingGrid);
     ExpectGain(-250 - kBet);
+}
+
+struct LineSteps {
+    const char* name;
+    std::vector<int> table;          // the content's bet-line counts
+    std::vector<std::string> shown;  // after each press, from the most lines
+};
+
+void PrintTo(const LineSteps& steps, std::ostream* out) {
+    *out << steps.name;
+}
+
+// The line table holds 20 lines; the button passes over counts beyond them, and wraps to the first count it can play.
+class LineButton : public MachineTest, public testing::WithParamInterface<LineSteps> {
+protected:
+    LineButton() {
+        player_.Content().EditContent("tables/betline.json", [](Json::Value& table) {
+            table = Json::arrayValue;
+            for (const int lines : GetParam().table) {
+                Json::Value entry;
+                entry["id"] = table.size() + 1;
+                entry["lines"] = lines;
+                table.append(entry);
+            }
+        });
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LineButton,
+    testing::Values(LineSteps{"Served", {1, 5, 10, 15, 20}, {"1", "5", "10", "15", "20", "1"}},
+                    LineSteps{"BeyondTheLines", {1, 5, 10, 15, 20, 25, 30}, {"1", "5", "10", "15", "20", "1"}},
+                    LineSteps{"LastBeyondTheLines", {5, 10, 30}, {"5", "10", "5"}},
+                    LineSteps{"AllBeyondTheLines", {25, 30}, {"20", "20"}}),
+    [](const auto& each) { return each.param.name; });
+
+TEST_P(LineButton, VisitsEachPlayableCountAndWraps) {
+    Open({kLosingGrid});
+    EXPECT_EQ(Machine().GetText(Field::Lines), "20");
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < GetParam().shown.size(); ++i) {
+        TapMachineButton(player_, "Line Button");
+        shown.push_back(Machine().GetText(Field::Lines));
+    }
+    EXPECT_EQ(shown, GetParam().shown);
 }
 
 }  // namespace

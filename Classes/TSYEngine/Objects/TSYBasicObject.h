@@ -44,6 +44,8 @@ public:
     // Frames and animations of loaded sheets. Each also takes the sheet's texture when the cache holds it under the
     // sheet's own name. False, and a log line, for an unknown name. Speeds are frames to a drawn frame.
     bool LoadFrameWithName(std::string_view name);
+    // Keeps the loop limit, and the loops already played against it: after a limited play the animation only plays
+    // out what is left of the limit and rests on its last frame. A new object loops forever.
     bool PlayAnimationWithName(std::string_view folder, float speed);
     // Plays once, and then `loops` times more.
     bool PlayAnimationWithName(std::string_view folder, float speed, int loops);
@@ -169,6 +171,8 @@ protected:
     void ResetDrawOffset() { drawOffset_ = {}; }
 
 private:
+    // Plays the frames with the loop fields left as they are.
+    bool StartAnimation(std::string_view folder, float speed, int firstFrame, int frameCount);
     void TakeSheetTexture();
     float LoopStart() const;
     void ApplyFrame();

@@ -32,7 +32,8 @@ bool TSYBasicObject::LoadFrameWithName(std::string_view name) {
 }
 
 bool TSYBasicObject::PlayAnimationWithName(std::string_view folder, float speed) {
-    return PlayAnimationWithName(folder, speed, kLoopForever);
+    const TSYSpriteAnimation* animation = TSYSpriteFrameCache::GetInstance().SpriteAnimationByName(folder);
+    return StartAnimation(folder, speed, 0, animation ? animation->count() : 0);
 }
 
 bool TSYBasicObject::PlayAnimationWithName(std::string_view folder, float speed, int loops) {
@@ -42,6 +43,13 @@ bool TSYBasicObject::PlayAnimationWithName(std::string_view folder, float speed,
 
 bool TSYBasicObject::PlayAnimationWithName(std::string_view folder, float speed, int firstFrame, int frameCount,
                                            int loops) {
+    if (!StartAnimation(folder, speed, firstFrame, frameCount)) return false;
+    loopLimit_ = loops;
+    loopCount_ = 0;
+    return true;
+}
+
+bool TSYBasicObject::StartAnimation(std::string_view folder, float speed, int firstFrame, int frameCount) {
     animation_ = TSYSpriteFrameCache::GetInstance().SpriteAnimationByName(folder);
     if (!animation_) {
         engine::LogMissingAsset("\nanimation not found %s", std::string(folder).c_str());
@@ -54,8 +62,6 @@ bool TSYBasicObject::PlayAnimationWithName(std::string_view folder, float speed,
     firstFrame_ = firstFrame;
     shownFrame_ = -1;
     speed_ = speed;
-    loopLimit_ = loops;
-    loopCount_ = 0;
     SetFrame(firstFrame);
     return true;
 }

@@ -63,7 +63,7 @@ void PWFSlotMachineDataManager::SetTotalBet() {
 }
 
 void PWFSlotMachineDataManager::SetBetLines() {
-    ChangeLines(Playable(GameData::GetInstance().GetBetLines(betLines_)));
+    ChangeLines(Playable(GameData::GetInstance().GetBetLinesUpTo(betLines_, kLines)));
 }
 
 void PWFSlotMachineDataManager::SetBetAmountPerLine() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "slotengine/spin/SlotMachineUtils.h"
 
 namespace quorvel {
@@ -84,6 +85,7 @@ SlotStateEvaluator::Run SlotStateEvaluator::FindRun(const PayLine& line) const {
     while (wilds < numCols - 1 && at(wilds) == symWild) ++wilds;
 
     const int symbol = at(wilds);
+    if (symbol == symWild) engine::Log("5 Wilds");
     const bool wildsJoin = symbol != symFreeSpin && symbol != symBonus && symbol != symJackpot;
     if (wilds > 0 && !wildsJoin) return {wilds, symbol, 1};
 

@@ -92,6 +92,8 @@ public:
     // The amount, or the count of lines, that follows the given one; after the last comes the first.
     int GetBetAmount(int coins) const;
     int GetBetLines(int lines) const;
+    // The same, passing over counts above `most`; the lines stay when the table holds none that low.
+    int GetBetLinesUpTo(int lines, int most) const;
     int GetMaxBetLine() const;
     const std::vector<FreeSpinValue>& GetFreeSpinValues();
     static int GetFreeSpinMultiplier(int symbolCount);

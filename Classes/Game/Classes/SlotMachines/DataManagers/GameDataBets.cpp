@@ -82,6 +82,15 @@ int GameData::GetBetLines(int lines) const {
     return Successor((*content_)["betline"], "lines", lines);
 }
 
+int GameData::GetBetLinesUpTo(int lines, int most) const {
+    int next = lines;
+    for (int step = 0; step < (*content_)["betline"].size(); ++step) {
+        next = GetBetLines(next);
+        if (next <= most) return next;
+    }
+    return lines;
+}
+
 int GameData::GetMaxBetLine() const {
     const ContentTable& lines = (*content_)["betline"];
     return lines.At(lines.size() - 1).Int("lines");
