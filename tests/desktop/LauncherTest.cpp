@@ -17,24 +17,44 @@ void ExpectOneLineAndFailure(RunningGame&& game, const std::string& reason) {
     EXPECT_THAT(game.Terminal(), HasSubstr(reason));
 }
 
+TEST(Launcher, ExplainsAWrongOptionInOnePlainSentence) {
+    const std::pair<Words, std::string> cases[] = {
+        {{"--colour"}, "--colour is not an option"},
+        {{"spin", "twice"}, "spin is not an option"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--size"}, "--size needs a value"},
+        {{"--setting"}, "--setting needs a value"},
+        {{"--fullscreen=maybe"}, "--fullscreen takes no value"},
+        {{"--size", "800"}, "--size needs WIDTHxHEIGHT, from 480x320 to 8192x8192, not 800"},
+        {{"--size", "0x600"}, "--size needs WIDTHxHEIGHT, from 480x320 to 8192x8192, not 0x600"},
+        {{"--server", "ftp://example.com"},
+         "--server needs an address such as http://127.0.0.1:8080, not ftp://example.com"},
+        {{"--facebook-profile", "/no/such/file"},
+         "--facebook-profile needs a file, and there is none at /no/such/file"},
+        {{"--setting", "colour"}, "--setting needs NAME=VALUE, not colour"},
+    };
+    for (const auto& [arguments, sentence] : cases) {
+        RunningGame game(arguments);
+        EXPECT_EQ(game.ExitStatus(), 1) << sentence;
+        EXPECT_EQ(game.Terminal(), "pawfall: " + sentence + " (see --help)\n");
+    }
+}
+
 TEST(Launcher, ExplainsBadInputInOneLine) {
     const std::pair<Words, const char*> cases[] = {
-        {{"--colour"}, "--colour"},
-        {{"--size"}, "--size"},
-        {{"--size", "800"}, "pawfall: --size: expected WIDTHxHEIGHT"},
-        {{"--size", "0x600"}, "WIDTHxHEIGHT"},
-        {{"--server", "ftp://example.com"}, "pawfall: --server: expected an address"},
-        {{"--facebook-profile", "/no/such/file"}, "/no/such/file"},
-        {{"--setting", "colour"}, "pawfall: --setting: expected NAME=VALUE"},
         {{"--setting", "colour=red"}, "no setting named colour"},
         {{"--data-dir", "/dev/null/game"}, "cannot write in the data folder /dev/null/game"},
     };
     for (const auto& [arguments, reason] : cases) ExpectOneLineAndFailure(RunningGame(arguments), reason);
     ExpectOneLineAndFailure(RunningGame({}, {"SDL_VIDEODRIVER=x11"}), "no display");
+}
 
+TEST(Launcher, HelpNamesWhatTheReadmeSays) {
     RunningGame help({"--help"});
     EXPECT_EQ(help.ExitStatus(), 0);
-    EXPECT_THAT(help.Terminal(), HasSubstr("--facebook-profile FILE"));
+    for (const char* words : {"--facebook-profile FILE", "from 480x320 up", "$XDG_DATA_HOME/pawfall"}) {
+        EXPECT_THAT(help.Terminal(), HasSubstr(words));
+    }
 }
 
 TEST(Launcher, NamesAMissingPartOfTheInstallation) {
