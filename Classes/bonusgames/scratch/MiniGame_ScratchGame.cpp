@@ -3,6 +3,7 @@
 #include "bonusgames/scratch/MiniGame_ScratchGame.h"
 
 #include <cmath>
+#include <utility>
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
@@ -224,6 +225,13 @@ void MiniGame_ScratchGame::Credit() {
     UserData::GetInstance().AddCoins(pot_);
     QuorvelAnalyticsManager::TrackEconomySourceScratchersFree(pot_);
     QuorvelAnalyticsManager::TrackScratchersComplete(pot_);
+}
+
+// A reset after a long time away takes the card without the player's word. Once the daily bonus is spent the card
+// pays what it holds, jackpot included, into the outgoing record. A card that the player has left is no longer asked.
+void MiniGame_ScratchGame::CreditBeforeReset() {
+    if (validated_) Credit();
+    previousReset_();
 }
 
 // Nothing is credited; a daily bonus reset at validation is spent.
