@@ -250,5 +250,13 @@ TEST_F(ScratchCardJourney, ACardThatIsNotFreeShowsTheTimeLeftAndCloses) {
     EXPECT_EQ(player_.Coins(), before_);
 }
 
+// The distance is Euclidean, and a tile is exposed up to the radius itself.
+TEST(ScratchCardRules, ATouchExposesATileWithinTheRadiusOfItsCentre) {
+    EXPECT_FLOAT_EQ(ScratchCard::CalculateDistance(272, 239, 275, 235), 5);
+    EXPECT_FLOAT_EQ(ScratchCard::CalculateDistance(275, 235, 272, 239), 5);
+    EXPECT_TRUE(ScratchCard::IsTileExposed(272, 239, 5, 275, 235));
+    EXPECT_FALSE(ScratchCard::IsTileExposed(272, 239, 4.9f, 275, 235));
+}
+
 }  // namespace
 }  // namespace support

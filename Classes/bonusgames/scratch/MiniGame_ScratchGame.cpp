@@ -79,8 +79,12 @@ void MiniGame_ScratchGame::ValidateScratch() {
     validated_ = true;
 }
 
+float MiniGame_ScratchGame::CalculateDistance(float x1, float y1, float x2, float y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
 bool MiniGame_ScratchGame::IsTileExposed(float tileX, float tileY, float radius, float x, float y) {
-    return std::hypot(tileX - x, tileY - y) <= radius;
+    return CalculateDistance(tileX, tileY, x, y) <= radius;
 }
 
 bool MiniGame_ScratchGame::IsTileScratched(int x, int y) const {

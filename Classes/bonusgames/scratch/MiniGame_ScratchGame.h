@@ -62,6 +62,7 @@ public:
     void AssignJackPot();
     void ValidateScratch();
     void UpdateTileStatus(int x, int y);
+    static float CalculateDistance(float x1, float y1, float x2, float y2);
     static bool IsTileExposed(float tileX, float tileY, float radius, float x, float y);
     bool IsTileScratched(int x, int y) const;
     void SetTimeDelay();
