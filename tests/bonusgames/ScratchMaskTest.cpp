@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "TSYEngine/Application/EngineUtils.h"
 #include "bonusgames/scratch/TSYScratchObject.h"
 #include "tests/support/OffscreenWindow.h"
@@ -14,13 +12,7 @@ using support::Picture;
 
 // A 20 by 10 unit panel (40 by 20 pixels on HD) with its lower left corner at (100, 100).
 constexpr engine::Point kCorner{100, 100};
-constexpr int kMaskHeight = 20;
-constexpr int kMaskPixels = 40 * kMaskHeight;
-
-struct MaskPixel {
-    int column;
-    int row;
-};
+constexpr int kMaskPixels = 40 * 20;
 
 // A brush that clears all of its square but for a corner, which it leaves alone.
 std::string Brush(int side) {
@@ -55,11 +47,6 @@ protected:
     static support::Pixel At(const Picture& picture, engine::Point layout) {
         return picture.At(static_cast<int>(layout.x * 2), static_cast<int>(picture.Height() - 1 - layout.y * 2));
     }
-    // The screen pixel of a mask pixel, which the mask counts from the panel's top row.
-    static support::Pixel AtMask(const Picture& picture, MaskPixel pixel) {
-        const int top = picture.Height() - static_cast<int>(kCorner.y * 2) - kMaskHeight;
-        return picture.At(static_cast<int>(kCorner.x * 2) + pixel.column, top + pixel.row);
-    }
 
     support::TestPackage package_{{{"brush-hd.png", Brush(4)}, {"brush.png", Brush(2)}}};
     support::OffscreenWindow window_{960, 640};
@@ -80,36 +67,24 @@ TEST_F(ScratchMask, AFreshMaskIsWholeAndAStrokeOpensUnderTheBrush) {
     EXPECT_EQ(At(picture, {102, 103}), support::kWhite);
 }
 
-// Bounds are tested on the flat index: past the left or right edge the brush goes on along the neighbouring row, and
-// the first index off the top or bottom ends the stroke, which then shows only with the next whole one. The 4-pixel
-// brush starts 2 pixels up and 2 to the left of the point.
-TEST_F(ScratchMask, ABrushPastAnEdgeWrapsRoundOrStopsAtTheFirstIndexOffTheMask) {
+// Cut at every edge, it opens only what lies on the mask, and shows on the very next frame.
+TEST_F(ScratchMask, ABrushAtAnEdgeIsCutThereAndShowsAtOnce) {
     struct Case {
-        const char* edge;
         engine::Point point;
         int cleared;
-        std::optional<MaskPixel> lowered;
-        bool whole;
+        engine::Point opened;
     };
     const Case cases[] = {
-        {"left", {100.5f, 105}, 15, MaskPixel{39, 7}, true},      // the brush's left column ends the row above
-        {"right", {119.5f, 105}, 15, MaskPixel{0, 9}, true},      // its right column starts the row below
-        {"top", {110, 109.5f}, 0, std::nullopt, false},           // its first pixel lies before the mask
-        {"bottom", {110, 100.5f}, 12, MaskPixel{20, 19}, false},  // its last row lies after it
-        {"top left", {100.5f, 109.5f}, 0, std::nullopt, false},
-        {"top right", {119.5f, 109.5f}, 0, std::nullopt, false},
-        // At the bottom left each row reaches round to the one above; the last gets only the mask's last pixel.
-        {"bottom left", {100.5f, 100.5f}, 13, MaskPixel{39, 16}, false},
-        {"bottom right", {119.5f, 100.5f}, 11, MaskPixel{0, 18}, false},
+        {{100.5f, 105}, 11, {100.2f, 105}},  // left: a column of the brush is off the mask
+        {{119.9f, 105}, 12, {119.8f, 105}},  // right: one is, and does not wrap round to the next row
+        {{110, 109.8f}, 7, {110, 109.8f}},   // top: two rows are
+        {{110, 100.1f}, 12, {110, 100.2f}},  // bottom: one is
     };
     for (const Case& stroke : cases) {
         panel_.CreateScratchBitMapWithTexture(engine::Ref<TSYTexture2D>(panel_.GetTexture()), "brush", 255);
         panel_.Scratch(stroke.point.x, stroke.point.y);
-        EXPECT_EQ(Cleared(), stroke.cleared) << stroke.edge;
-        if (!stroke.lowered) continue;
-        EXPECT_EQ(AtMask(Draw(), *stroke.lowered), stroke.whole ? support::kRed : support::kWhite) << stroke.edge;
-        panel_.Scratch(110, 105);
-        EXPECT_EQ(AtMask(Draw(), *stroke.lowered), support::kRed) << stroke.edge;
+        EXPECT_EQ(Cleared(), stroke.cleared) << stroke.point.x << ", " << stroke.point.y;
+        EXPECT_EQ(At(Draw(), stroke.opened), support::kRed) << stroke.point.x << ", " << stroke.point.y;
     }
 }
 
@@ -133,8 +108,8 @@ TEST_F(ScratchMask, DrawingWhileScratchingMakesNoNewTexture) {
     GLuint after = 0;
     glGenTextures(1, &after);
     glDeleteTextures(1, &after);
-    EXPECT_EQ(after, before + 1);      // the driver hands out names in rising order
-    EXPECT_EQ(Cleared(), 40 * 4 + 1);  // four whole rows, and the pixel that the first stroke reached round to
+    EXPECT_EQ(after, before + 1);  // the driver hands out names in rising order
+    EXPECT_EQ(Cleared(), 40 * 4);
 }
 
 // Without HD the brush of the plain name is used, and points meet the mask unscaled.

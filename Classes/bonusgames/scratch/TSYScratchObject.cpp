@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "TSYEngine/Application/EngineUtils.h"
 #include "TSYEngine/Files/TSYFileSaverAdapter.h"
@@ -11,9 +10,6 @@
 
 namespace tessaly {
 namespace {
-
-// The byte of a brush pixel that is ANDed into the mask.
-constexpr std::size_t kGreen = 1;
 
 float PixelsPerUnit() {
     return EngineUtils::GetInstance().getIsHDDisplay() ? 2.0f : 1.0f;
@@ -41,32 +37,26 @@ void TSYScratchObject::CreateScratchBitMapWithTexture(engine::Ref<TSYTexture2D> 
     if (pixels) TSYDrawableTexture(*pixels).SetScratchShaderProgram();
 }
 
-// Bounds are tested on the flat index alone, so a brush that crosses the left or right edge goes on along the
-// neighbouring row. The first index off the mask ends the stroke: what it lowered stays, but shows only after the next
-// complete stroke. The index is tested before it touches the mask, so a corner is as safe as the middle.
+// Only the brush's rows and columns that fall on the mask are applied, so a stroke never reaches round to the other
+// edge, and one that is partly off the mask still shows.
 void TSYScratchObject::Scratch(float x, float y, std::uint8_t /*unused*/) {
     const float pixels = PixelsPerUnit();
     const float px = (x - GetX() - GetOffsetX()) * pixels;
     const float py = static_cast<float>(maskHeight_) - (y - GetY() - GetOffsetY()) * pixels;
     if (px > static_cast<float>(maskWidth_) || py > static_cast<float>(maskHeight_) || px < 0 || py < 0) return;
 
-    // One flat index, computed in floats from the brush's whole half sides, and only then truncated.
-    const int halfHeight = brush_.height / 2;
-    const int halfWidth = brush_.width / 2;
-    const float top = py - static_cast<float>(halfHeight);
-    const float left = px - static_cast<float>(halfWidth);
-    const auto first = static_cast<std::int64_t>(top * static_cast<float>(maskWidth_) + left);
-    const auto end = static_cast<std::int64_t>(mask_.size());
-    for (int row = 0; row < brush_.height; ++row) {
-        const std::int64_t rowStart = first + std::int64_t{row} * maskWidth_;
-        for (int column = 0; column < brush_.width; ++column) {
-            const std::int64_t target = rowStart + column;
-            if (target < 0 || target >= end) return;
-            const auto pixel = static_cast<std::size_t>(row) * brush_.width + column;
-            mask_[static_cast<std::size_t>(target)] &= brush_.pixels[pixel * engine::Image::kBytesPerPixel + kGreen];
-        }
+    const int left = static_cast<int>(px) - brush_.width / 2;
+    const int top = static_cast<int>(py) - brush_.height / 2;
+    const int firstColumn = std::max(0, -left);
+    const int endColumn = std::min(brush_.width, maskWidth_ - left);
+    const int firstRow = std::max(0, -top);
+    const int endRow = std::min(brush_.height, maskHeight_ - top);
+    for (int row = firstRow; row < endRow; ++row) {
+        std::uint8_t* target = &mask_[static_cast<std::size_t>(top + row) * maskWidth_ + left];
+        const std::uint8_t* green = &brush_.pixels[static_cast<std::size_t>(row) * brush_.width * 4 + 1];
+        for (int column = firstColumn; column < endColumn; ++column) target[column] &= green[column * 4];
     }
-    dirty_ = true;
+    if (firstRow < endRow && firstColumn < endColumn) dirty_ = true;
 }
 
 float TSYScratchObject::GetModifiedPixelPercentage(std::uint8_t value) const {

@@ -26,8 +26,7 @@ public:
     void CreateScratchBitMapWithTexture(engine::Ref<TSYTexture2D> texture, const std::string& brushName,
                                         std::uint8_t fill);
 
-    // Lowers the mask under the brush centred on the point, in layout units. Past the left or right edge the brush
-    // goes on along the neighbouring row; past the top or bottom it stops, and the mask is not marked changed.
+    // Lowers the mask under the brush centred on the point, in layout units. The brush is cut at the mask's edges.
     void Scratch(float x, float y, std::uint8_t unused = 0);
     // The share of mask bytes that equal the value, from 0 to 100.
     float GetModifiedPixelPercentage(std::uint8_t value) const;
