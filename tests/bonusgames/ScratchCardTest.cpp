@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <ostream>
+
 #include "DataManagers/GameUtil.h"
 #include "TSYEngine/Screens/TSYScreenManager.h"
 #include "screens/LobbyScreen.h"
@@ -162,6 +165,57 @@ TEST_F(ScratchCardJourney, BackLeavesWithoutCreditingAndTheDayIsSpent) {
     EXPECT_GT(DailyBonusLeftOnServer(), 0);
 }
 
+// The game takes a card away when it restarts after an hour away. Once the daily bonus is spent the card pays all that
+// it holds then, a jackpot still under the panel included; only the player's own Back gives a win up.
+struct RestartCase {
+    const char* name;
+    bool jackpot;  // a jackpot card with no complete value, else one with two
+    State state;   // where the card stands as the game goes to the background
+    bool back;     // the player has pressed Back on it first
+    Coins credited;
+};
+
+void PrintTo(const RestartCase& restart, std::ostream* stream) {
+    *stream << restart.name;
+}
+
+class ScratchCardRestart : public ScratchCardJourney, public testing::WithParamInterface<RestartCase> {};
+
+TEST_P(ScratchCardRestart, PaysTheCardUnlessThePlayerGaveItUp) {
+    const RestartCase& restart = GetParam();
+    const std::int64_t seed = restart.jackpot ? FindJackpotSeed(1) : kSeed;
+    const ScratchDeal deal = DealFor(seed);
+    Enter();
+    OpenScratchCard(player_, seed);
+    std::vector<int> tiles = restart.jackpot ? LosingTiles(deal) : deal.TilesOf(1);
+    if (!restart.jackpot) {
+        const std::vector<int> reds = deal.TilesOf(3);
+        tiles.insert(tiles.end(), reds.begin(), reds.end());
+    }
+    ScratchTiles(deal, tiles);
+    RunUntilState(restart.state);
+    if (restart.back) {
+        player_.PressBack();
+        player_.RunUntilScreen<vodezeri::LobbyScreen>();
+    }
+
+    player_.GoToBackground();
+    player_.ReturnToForeground(std::chrono::hours(2));
+    player_.RunUntilScreen<vodezeri::LobbyScreen>();
+    DismissGreetings(player_);
+    EXPECT_EQ(player_.Coins(), before_ + restart.credited);
+    EXPECT_EQ(player_.CoinsOnServer(), player_.Coins());
+    EXPECT_GT(DailyBonusLeftOnServer(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScratchCardJourney, ScratchCardRestart,
+                         testing::Values(RestartCase{"TheWinShown", false, State::ShowingResult, false,
+                                                     kValues[1] + kValues[3]},
+                                         RestartCase{"TheJackpotPanelUnscratched", true, State::InvitingToJackpot,
+                                                     false, ScratchCard::kJackpot},
+                                         RestartCase{"BackOnTheWin", false, State::ShowingResult, true, 0}),
+                         testing::PrintToStringParamName());
+
 // The mask is made again in the new context, with what had been scratched.
 TEST_F(ScratchCardJourney, ScratchedTilesStayOpenWhenTheContextIsLost) {
     const ScratchDeal deal = DealFor(kSeed);
@@ -194,6 +248,14 @@ TEST_F(ScratchCardJourney, ACardThatIsNotFreeShowsTheTimeLeftAndCloses) {
     player_.Tap({344, 288});
     player_.RunUntilScreen<vodezeri::LobbyScreen>();
     EXPECT_EQ(player_.Coins(), before_);
+}
+
+// The distance is Euclidean, and a tile is exposed up to the radius itself.
+TEST(ScratchCardRules, ATouchExposesATileWithinTheRadiusOfItsCentre) {
+    EXPECT_FLOAT_EQ(ScratchCard::CalculateDistance(272, 239, 275, 235), 5);
+    EXPECT_FLOAT_EQ(ScratchCard::CalculateDistance(275, 235, 272, 239), 5);
+    EXPECT_TRUE(ScratchCard::IsTileExposed(272, 239, 5, 275, 235));
+    EXPECT_FALSE(ScratchCard::IsTileExposed(272, 239, 4.9f, 275, 235));
 }
 
 }  // namespace

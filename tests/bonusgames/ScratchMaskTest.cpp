@@ -67,8 +67,8 @@ TEST_F(ScratchMask, AFreshMaskIsWholeAndAStrokeOpensUnderTheBrush) {
     EXPECT_EQ(At(picture, {102, 103}), support::kWhite);
 }
 
-// Cut at every edge, it opens only what lies on the mask, and shows on the very next frame.
-TEST_F(ScratchMask, ABrushAtAnEdgeIsCutThereAndShowsAtOnce) {
+// Cut at every edge and corner, it opens only what lies on the mask, and shows on the very next frame.
+TEST_F(ScratchMask, ABrushAtAnEdgeOrCornerIsCutThereAndShowsAtOnce) {
     struct Case {
         engine::Point point;
         int cleared;
@@ -79,6 +79,11 @@ TEST_F(ScratchMask, ABrushAtAnEdgeIsCutThereAndShowsAtOnce) {
         {{119.9f, 105}, 12, {119.8f, 105}},  // right: one is, and does not wrap round to the next row
         {{110, 109.8f}, 7, {110, 109.8f}},   // top: two rows are
         {{110, 100.1f}, 12, {110, 100.2f}},  // bottom: one is
+        // At a corner both are cut; a brush column off the left starts before the row does.
+        {{100.5f, 109.8f}, 5, {100.2f, 109.8f}},  // top left
+        {{119.9f, 109.8f}, 6, {119.8f, 109.8f}},  // top right
+        {{100.5f, 100.1f}, 9, {100.2f, 100.2f}},  // bottom left
+        {{119.9f, 100.1f}, 9, {119.8f, 100.2f}},  // bottom right
     };
     for (const Case& stroke : cases) {
         panel_.CreateScratchBitMapWithTexture(engine::Ref<TSYTexture2D>(panel_.GetTexture()), "brush", 255);

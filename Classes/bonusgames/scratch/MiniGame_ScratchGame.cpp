@@ -3,6 +3,7 @@
 #include "bonusgames/scratch/MiniGame_ScratchGame.h"
 
 #include <cmath>
+#include <utility>
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
@@ -78,8 +79,12 @@ void MiniGame_ScratchGame::ValidateScratch() {
     validated_ = true;
 }
 
+float MiniGame_ScratchGame::CalculateDistance(float x1, float y1, float x2, float y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
 bool MiniGame_ScratchGame::IsTileExposed(float tileX, float tileY, float radius, float x, float y) {
-    return std::hypot(tileX - x, tileY - y) <= radius;
+    return CalculateDistance(tileX, tileY, x, y) <= radius;
 }
 
 bool MiniGame_ScratchGame::IsTileScratched(int x, int y) const {
@@ -224,6 +229,13 @@ void MiniGame_ScratchGame::Credit() {
     UserData::GetInstance().AddCoins(pot_);
     QuorvelAnalyticsManager::TrackEconomySourceScratchersFree(pot_);
     QuorvelAnalyticsManager::TrackScratchersComplete(pot_);
+}
+
+// A reset after a long time away takes the card without the player's word. Once the daily bonus is spent the card
+// pays what it holds, jackpot included, into the outgoing record. A card that the player has left is no longer asked.
+void MiniGame_ScratchGame::CreditBeforeReset() {
+    if (validated_) Credit();
+    previousReset_();
 }
 
 // Nothing is credited; a daily bonus reset at validation is spent.

@@ -9,6 +9,7 @@
 #include "DataManagers/Coins.h"
 #include "TSYEngine/Fonts/TSYFontManager.h"
 #include "TSYEngine/Screens/TSYGameScreen.h"
+#include "TSYEngine/Utilities/Callback.h"
 #include "bonusgames/scratch/TSYScratchObject.h"
 #include "engine/audio/AudioEngine.h"
 #include "screens/widgets/Rain.h"
@@ -17,7 +18,8 @@ namespace vodezeri {
 
 // The daily bonus, played as a scratch card over the current screen. Twelve tiles hide four values, three tiles each;
 // the player scratches six free, and wins every value whose three tiles are all among them. Then a jackpot panel is
-// scratched. The win is credited as the result is dismissed. A card that is not free only counts down to the next one.
+// scratched. The win is credited as the result is dismissed, or as the game resets its data with the card still open;
+// only the player's Back forfeits it. A card that is not free only counts down to the next one.
 class MiniGame_ScratchGame : public tessaly::TSYGameScreen {
 public:
     enum class CardState : std::int32_t {
@@ -60,6 +62,7 @@ public:
     void AssignJackPot();
     void ValidateScratch();
     void UpdateTileStatus(int x, int y);
+    static float CalculateDistance(float x1, float y1, float x2, float y2);
     static bool IsTileExposed(float tileX, float tileY, float radius, float x, float y);
     bool IsTileScratched(int x, int y) const;
     void SetTimeDelay();
@@ -80,6 +83,7 @@ private:
     void ScratchJackpot(int x, int y);
     void PlayScratchSound();
     void Credit();
+    void CreditBeforeReset();
 
     void TextTween();
     void ArrowTween();
@@ -139,6 +143,7 @@ private:
     bool glowRising_ = false;
     bool closeShown_ = false;
     bool credited_ = false;
+    tessaly::Callback<> previousReset_;  // what the game data's reset ran before this card came
     std::time_t delayStart_ = 0;
     CardState state_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "DataManagers/GameUtil.h"
 #include "TSYEngine/Tweens/Tweener.h"
@@ -44,6 +45,8 @@ void MakeScratchLayer(tessaly::TSYScratchObject& layer, const char* frame, engin
 }  // namespace
 
 void MiniGame_ScratchGame::LoadContent() {
+    GameUtil& run = GameUtil::GetInstance();
+    previousReset_ = std::exchange(run.beforeReset, {this, &MiniGame_ScratchGame::CreditBeforeReset});
     centre_ = {240, 160};
     for (const char* sheet : {"ScratchCardBg", "MaskImage", "JackPotMask", "common", "popups", "JackpotResult"}) {
         UseSheet(sheet);
@@ -98,6 +101,8 @@ void MiniGame_ScratchGame::LoadFonts() {
 }
 
 void MiniGame_ScratchGame::UnloadContent() {
+    GameUtil& run = GameUtil::GetInstance();
+    if (run.beforeReset.Target() == this) run.beforeReset = std::move(previousReset_);
     HUD::GetInstance().SetDailyPlunderActive();
     tessaly::Tweener::RemoveAllTweens();
     rain_ = Rain();

@@ -51,10 +51,11 @@ void TSYScratchObject::Scratch(float x, float y, std::uint8_t /*unused*/) {
     const int endColumn = std::min(brush_.width, maskWidth_ - left);
     const int firstRow = std::max(0, -top);
     const int endRow = std::min(brush_.height, maskHeight_ - top);
+    // The row is found first and the column within it, so that no index, not even a row's start, lies off the mask.
     for (int row = firstRow; row < endRow; ++row) {
-        std::uint8_t* target = &mask_[static_cast<std::size_t>(top + row) * maskWidth_ + left];
+        std::uint8_t* target = &mask_[static_cast<std::size_t>(top + row) * maskWidth_];
         const std::uint8_t* green = &brush_.pixels[static_cast<std::size_t>(row) * brush_.width * 4 + 1];
-        for (int column = firstColumn; column < endColumn; ++column) target[column] &= green[column * 4];
+        for (int column = firstColumn; column < endColumn; ++column) target[left + column] &= green[column * 4];
     }
     if (firstRow < endRow && firstColumn < endColumn) dirty_ = true;
 }
