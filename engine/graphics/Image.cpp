@@ -3,7 +3,8 @@
 #include <png.h>
 
 #include <algorithm>
-#include <memory>
+#include <csetjmp>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -33,20 +34,74 @@ std::vector<std::uint8_t> Unpremultiplied(std::vector<std::uint8_t> pixels) {
     return pixels;
 }
 
+// Where libpng takes a file's bytes from.
+struct Source {
+    std::string_view bytes;
+    std::size_t offset = 0;
+};
+
+void ReadSource(png_structp png, png_bytep data, std::size_t length) {
+    auto& source = *static_cast<Source*>(png_get_io_ptr(png));
+    if (length > source.bytes.size() - source.offset) png_error(png, "the picture is cut short");
+    std::memcpy(data, source.bytes.data() + source.offset, length);
+    source.offset += length;
+}
+
+// A failure returns to ReadPixels without a word; a broken picture is reported by whoever asked for it.
+[[noreturn]] void Fail(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+void Ignore(png_structp /*png*/, png_const_charp /*message*/) {}
+
+struct PngReader {
+    PngReader() = default;
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+};
+
+// Every kind of PNG becomes 8-bit RGBA holding the file's own values: palettes, grey and tRNS are expanded, 16 bits
+// are scaled down and no gamma is applied, whatever gAMA, sRGB or iCCP say. A libpng failure comes back here by
+// longjmp, so this frame holds nothing that needs destroying.
+bool ReadPixels(png_structp png, png_infop info, Image& image, bool& opaque) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (width > Image::kMaxSide || height > Image::kMaxSide) return false;
+
+    opaque = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, kOpaque, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    const std::size_t stride = std::size_t{Image::kBytesPerPixel} * width;
+    if (png_get_rowbytes(png, info) != stride) return false;
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(stride * height);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 row = 0; row < height; ++row) png_read_row(png, &image.pixels[row * stride], nullptr);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Image> Image::DecodePng(std::string_view bytes) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    const std::unique_ptr<png_image, void (*)(png_image*)> reader(&png, png_image_free);
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    if (png.width > kMaxSide || png.height > kMaxSide) return std::nullopt;
-
-    const bool opaque = (png.format & PNG_FORMAT_FLAG_ALPHA) == 0;
-    png.format = PNG_FORMAT_RGBA;
-    Image image{static_cast<int>(png.width), static_cast<int>(png.height), {}};
-    image.pixels.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    PngReader reader;
+    Source source{bytes};
+    Image image;
+    bool opaque = false;
+    if (!reader.info) return std::nullopt;
+    png_set_read_fn(reader.png, &source, ReadSource);
+    if (!ReadPixels(reader.png, reader.info, image, opaque)) return std::nullopt;
     if (!opaque) Premultiply(image.pixels);
     return image;
 }

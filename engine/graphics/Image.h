@@ -17,7 +17,8 @@ struct Image {
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
-    // None for anything but a whole PNG of at most kMaxSide pixels a side.
+    // None for anything but a whole PNG of at most kMaxSide pixels a side. The pixels are the file's own, scaled to
+    // 8 bits, whatever gamma it declares.
     static std::optional<Image> DecodePng(std::string_view bytes);
     // The same from a file (see FileUtils.h); a failure is logged.
     static std::optional<Image> Load(std::string_view name);

@@ -24,7 +24,10 @@ std::optional<Package> Package::Open(const std::string& path) {
 std::optional<std::string> Package::Read(std::string_view entry) {
     const unzFile zip = zip_.get();
     const auto found = entries_.find(entry);
-    if (found == entries_.end() || unzGoToFilePos(zip, &found->second) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK) {
+    unz_file_info64 info;
+    if (found == entries_.end() || unzGoToFilePos(zip, &found->second) != UNZ_OK ||
+        unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        unzOpenCurrentFile(zip) != UNZ_OK) {
         return std::nullopt;
     }
 
@@ -32,8 +35,10 @@ std::optional<std::string> Package::Read(std::string_view entry) {
     std::array<char, 16384> piece;
     int count = 0;
     while ((count = unzReadCurrentFile(zip, piece.data(), piece.size())) > 0) content.append(piece.data(), count);
-    // Closing is what checks the checksum.
-    if (unzCloseCurrentFile(zip) != UNZ_OK || count < 0) return std::nullopt;
+    const bool whole = count == 0 && content.size() == info.uncompressed_size;
+    // Closing is what checks the checksum, and only once everything that the header claims was read: a header may
+    // claim more than the entry holds, and minizip then stops quietly at the end of the data.
+    if (unzCloseCurrentFile(zip) != UNZ_OK || !whole) return std::nullopt;
     return content;
 }
 

@@ -34,6 +34,21 @@ TEST(Files, ADamagedPackageOrEntryIsNotRead) {
     bytes[bytes.find("assets/a") + 14] ^= 1;
     ASSERT_TRUE(files::SetPackagePath(folder.Write("damaged.zip", bytes)));
     EXPECT_EQ(files::Read("a"), std::nullopt);
+
+    // A stored entry whose headers claim a byte more than it holds, with and without a byte of it flipped.
+    const std::string content = "stored as it is";
+    std::string longer = ZipBytes({{"assets/a", content, true}});
+    ASSERT_TRUE(files::SetPackagePath(folder.Write("stored.zip", longer)));
+    ASSERT_EQ(files::Read("a"), content);
+    for (const auto& [header, sizeAt] : {std::pair{"PK\3\4", 22}, std::pair{"PK\1\2", 24}}) {
+        ++longer[longer.find(header) + sizeAt];
+    }
+    std::string flipped = longer;
+    flipped[flipped.find(content)] ^= 1;
+    for (const auto& [name, damaged] : {std::pair{"longer.zip", longer}, std::pair{"flipped.zip", flipped}}) {
+        ASSERT_TRUE(files::SetPackagePath(folder.Write(name, damaged)));
+        EXPECT_EQ(files::Read("a"), std::nullopt) << name;
+    }
 }
 
 TEST(Settings, OutliveARestartAndADamagedFileStartsEmpty) {

@@ -38,8 +38,8 @@ std::string WriteZip(const std::string& path, const ZipEntries& entries) {
     Check(zip != nullptr, path);
     for (const ZipEntry& entry : entries) {
         const int level = entry.content.size() < kLargestDeflated ? Z_BEST_SPEED : Z_NO_COMPRESSION;
-        Check(zipOpenNewFileInZip(zip.get(), entry.name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                  level) == ZIP_OK,
+        Check(zipOpenNewFileInZip(zip.get(), entry.name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                  entry.stored ? 0 : Z_DEFLATED, level) == ZIP_OK,
               path);
         Check(zipWriteInFileInZip(zip.get(), entry.content.data(), entry.content.size()) == ZIP_OK, path);
         Check(zipCloseFileInZip(zip.get()) == ZIP_OK, path);

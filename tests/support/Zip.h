@@ -10,6 +10,7 @@ namespace support {
 struct ZipEntry {
     std::string name;
     std::string content;
+    bool stored = false;  // kept as it is rather than deflated
 };
 using ZipEntries = std::vector<ZipEntry>;
 
