@@ -32,7 +32,7 @@ protected:
 
     assets::Files Unzip(const std::string& archive) {
         assets::Files files;
-        for (auto& [name, content] : support::ReadZip(folder / ("out/" + archive))) files[name] = content;
+        for (auto& entry : support::ReadZip(folder / ("out/" + archive))) files[entry.name] = entry.content;
         return files;
     }
 
