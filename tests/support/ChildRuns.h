@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace support {
+
+// For a test that runs in child processes of its own (see RunLaunches): the word for `env` that starts a child with the
+// leak check off. The leak checker stops every thread as a process ends, and in these children, which end with the
+// JVM's threads about, its tracer now and then dies while doing so, after the child has done its work. The tests that
+// run in a process of their own keep the check.
+std::string WithoutLeakCheck();
+
+// How a child process ended, from the status that desktop::ChildProcess gives: "exit status 1", or "signal 11
+// (Segmentation fault)" for one that a signal ended.
+std::string HowItEnded(int status);
+
+// The last `count` lines of a text, or all of it when it has fewer.
+std::string LastLines(const std::string& text, int count);
+
+}  // namespace support
