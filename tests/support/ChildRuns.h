@@ -4,10 +4,9 @@
 
 namespace support {
 
-// For a test that runs in child processes of its own (see RunLaunches): the word for `env` that starts a child with the
-// leak check off. The leak checker stops every thread as a process ends, and in these children, which end with the
-// JVM's threads about, its tracer now and then dies while doing so, after the child has done its work. The tests that
-// run in a process of their own keep the check.
+// For a test that runs parts of itself in child processes (see RunLaunches): the word for `env` that starts a child
+// with the leak check off. A child ends as the game does, with the JVM's threads about, and tells only whether its part
+// went well; the tests that run in a process of their own keep the check.
 std::string WithoutLeakCheck();
 
 // How a child process ended, from the status that desktop::ChildProcess gives: "exit status 1", or "signal 11
