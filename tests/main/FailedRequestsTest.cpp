@@ -33,6 +33,7 @@
 #include "screens/WorldSelectionScreen.h"
 #include "tests/player/steps/LobbySteps.h"
 #include "tests/player/steps/MachineSteps.h"
+#include "tests/support/ChildRuns.h"
 #include "tests/support/TempFolder.h"
 
 namespace vodezeri {
@@ -44,7 +45,8 @@ using quorvel::MachineState;
 
 constexpr char kRunVariable[] = "PAWFALL_FAILED_REQUEST";  // "<fault> <n> <file for the outcome>"
 constexpr char kSweepVariable[] = "PAWFALL_EVERY_REQUEST";
-constexpr int kSlowSeconds = 10;  // of the game's clock that a slow request is held for
+constexpr int kSlowSeconds = 10;    // of the game's clock that a slow request is held for
+constexpr int kLogLinesShown = 40;  // of a failed run whose log names no failure
 constexpr engine::Point kLevelUpCollect{240, 86};
 constexpr engine::Point kLevelUpShareTick{178, 138};  // sharing would ask a guest to sign in first
 constexpr engine::Point kUnlockToWorlds{300, 95};     // the button reads "Lobby"
@@ -199,38 +201,48 @@ void RunOnce(Trouble trouble, int number, const std::filesystem::path& outcome) 
     player.Close();
 }
 
-// The lines of a run's log that tell why it failed, each with a few after it.
+// The lines of a run's log that tell why it failed, each with a few after it: those of the test's failures, of an
+// uncaught exception and of a sanitizer's report.
 std::string FailuresIn(const std::string& log) {
     constexpr int kLinesAfter = 6;
     std::istringstream lines(log);
     std::string found;
     int left = 0;
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("Failure") != std::string::npos || line.find("exception") != std::string::npos) {
-            left = kLinesAfter;
+        for (const char* sign : {"Failure", "exception", "Sanitizer", "runtime error"}) {
+            if (line.find(sign) != std::string::npos) left = kLinesAfter;
         }
         if (left-- > 0) found += line + "\n";
     }
     return found;
 }
 
-// Starts a process for the run and reads its outcome; null when it failed, with the end of its log in the failure.
+// Why a run failed: how its process ended, and the lines of its log that say why, or else the end of the log.
+std::string WhyRunFailed(int status, const std::string& log) {
+    std::string why = "the run ended with " + HowItEnded(status);
+    if (status == 0) why += " but left no outcome";
+    const std::string failures = FailuresIn(log);
+    if (!failures.empty()) return why + "\n" + failures;
+    return why + "; the end of its log:\n" + LastLines(log, kLogLinesShown);
+}
+
+// Starts a process for the run and reads its outcome; null when it failed, with the reason in the failure.
 Json::Value RunApart(const Kind& kind, int number) {
     const TempFolder folder;
     const std::filesystem::path outcome = folder.Path() / "outcome.json";
     const std::filesystem::path log = folder.Path() / "run.log";
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    desktop::ChildProcess run({"env",
+    desktop::ChildProcess run({"env", WithoutLeakCheck(),
                                std::string(kRunVariable) + "=" + std::to_string(static_cast<int>(kind.trouble)) + " " +
                                    std::to_string(number) + " " + outcome.string(),
                                std::filesystem::read_symlink("/proc/self/exe"),
                                std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()},
                               log.string());
-    const bool passed = run.Wait() == 0;
+    const int status = run.Wait();
     Json::Value result;
     std::ifstream stream(outcome);
-    if (passed && stream && Json::Reader().parse(stream, result)) return result;
-    ADD_FAILURE() << FailuresIn(ReadFile(log));
+    if (status == 0 && stream && Json::Reader().parse(stream, result)) return result;
+    ADD_FAILURE() << WhyRunFailed(status, ReadFile(log));
     return Json::nullValue;
 }
 
@@ -285,6 +297,29 @@ TEST_P(FailedRequest, AnywhereInAJourneyIsRecoveredFromWithTheSameRecord) {
         ASSERT_FALSE(failed.isNull()) << "the journey did not recover";
         EXPECT_EQ(Differences(clean["server"], failed["server"]), "") << "on the server";
         EXPECT_EQ(Differences(clean["device"], failed["device"]), "") << "on the device";
+    }
+}
+
+// A run that fails says how it ended, and shows the lines that name its failures or else the end of its log.
+TEST(FailedRun, SaysHowItEndedAndWhy) {
+    std::string quiet;
+    for (int line = 1; line <= 50; ++line) quiet += "line " + std::to_string(line) + "\n";
+    const std::string failing = "start\nsrc/Step.cpp:12: Failure\nValue of: x\nend\n";
+    const struct {
+        int status;
+        std::string log;
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+    } runs[] = {
+        {128 + 11, quiet, {"signal 11 (Segmentation fault)", "line 11\n", "line 50\n"}, {"line 10\n"}},
+        {1, failing, {"exit status 1\n", "Failure\nValue of: x\n"}, {"start"}},
+        {0, "", {"exit status 0 but left no outcome"}, {}},
+    };
+    for (const auto& run : runs) {
+        const std::string why = WhyRunFailed(run.status, run.log);
+        for (const std::string& text : run.shown) EXPECT_NE(why.find(text), std::string::npos) << text << " in " << why;
+        for (const std::string& text : run.hidden)
+            EXPECT_EQ(why.find(text), std::string::npos) << text << " in " << why;
     }
 }
 

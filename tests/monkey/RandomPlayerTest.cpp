@@ -3,23 +3,32 @@
 // also goes offline for a while, and fails the next request or the next few: refused, with status 500, cut off or held.
 // At every quiet moment the coins balance (see CoinLedger), and the server agrees with the device once it can (online,
 // and a report of the totals confirmed since the last failed request); at the end of every stretch a scripted way back
-// reaches a machine that spins. A failure names its seed.
+// reaches a machine that spins, opening on the way, in turn, a pick game of each world, the card game and the scratch
+// card, so that random play goes on inside each of them however the moves before went. A failure names its seed.
 //
-// CI plays a short stretch. A long run is the same test, with the frames and the seed from the environment:
+// Every run plays at least until each of those has opened once, and fails when one of them did not. CI plays that much;
+// a long run is the same test, with the frames and the seed from the environment:
 //
 //     PAWFALL_MONKEY_SEED=7 PAWFALL_MONKEY_FRAMES=500000 build/release/tests/monkey_tests
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
 #include "bonusgames/PickGame.h"
+#include "bonusgames/World1MiniGame.h"
+#include "bonusgames/World2MiniGame.h"
+#include "bonusgames/World3MiniGame.h"
 #include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
+#include "bonusgames/scratch/MiniGame_ScratchGame.h"
 #include "popups/PopUp.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LobbyScreen.h"
@@ -44,6 +53,7 @@ using vodezeri::WorldSelectionScreen;
 constexpr std::array kMachines{"zel_slots_1",  "zel_slots_2",  "zel_slots_3",
                                "dorv_slots_1", "dorv_slots_2", "dorv_slots_3"};
 constexpr std::array kGrids{kLosingGrid, kWinningGrid, kBigWinGrid, kFreeSpinsGrid, kBonusGrid};
+constexpr Point kDoubleIt{320, 60};  // on the big-win popup
 constexpr std::array kMachineButtons{"Spin Button", "Spin Button",     "Spin Button",     "Bet Button",
                                      "Line Button", "Max Line Button", "Pay Table Button"};
 // Buttons of the popups and overlays: their collect, close, OK, lobby and double-or-nothing buttons.
@@ -56,13 +66,13 @@ constexpr std::array kPopUpButtons{place::kTallyResultButton,
                                    Point{300, 95},
                                    Point{240, 120},
                                    Point{430, 280},
-                                   Point{320, 60}};
+                                   kDoubleIt};
 constexpr std::array kFaults{TestNetwork::Fault::Refuse, TestNetwork::Fault::Status500, TestNetwork::Fault::CutOff,
                              TestNetwork::Fault::Hold};
 constexpr std::array kFramesOffline{1, 60, 600, 2400};
 constexpr int kMostFailedRequests = 4;
 constexpr int kLongestHoldFrames = 600;  // well inside the game's time-out, in real time too
-constexpr int kStretchFrames = 3000;
+constexpr int kStretchFrames = 1500;
 constexpr int kGuesses = 6;          // the two pictures and the four suits
 constexpr int kPointsPerLevel = 40;  // four spins at the first bet
 constexpr int kLevelOpeningEveryWorld = 12;
@@ -101,9 +111,13 @@ PlayerOptions SeededOptions() {
     return options;
 }
 
+// What the way back at the end of a stretch opens before it spins, in turn.
+enum class Detour { PickGameOfWorld1, PickGameOfWorld2, PickGameOfWorld3, CardGame, ScratchCard };
+constexpr int kDetours = 5;
+
 int FramesFromEnvironment() {
     const char* frames = std::getenv("PAWFALL_MONKEY_FRAMES");
-    return frames ? std::stoi(frames) : 2 * kStretchFrames;
+    return frames ? std::stoi(frames) : kDetours * kStretchFrames;
 }
 
 // Levels come every few spins and the achievements are still to win, so that rewards come often too.
@@ -134,7 +148,13 @@ protected:
     bool IsOnline() const { return onlineAgainAt_ < 0; }
     void CheckBooks();
     bool AnswerWhatBlocks();
-    void ReachSpin();
+    // To a machine of that world, or else of any, that then starts a spin, landing on the grid if one is given.
+    void ReachSpin(int world = 0, std::string_view grid = {});
+    // Until the screen shows, answering what blocks the way to it and doing `move` whenever nothing does.
+    template <typename Screen>
+    void ReachScreen(const std::function<bool()>& move);
+    bool SpinOn(std::string_view grid);
+    void TakeDetour(Detour detour);
     void Settle();
     void Play();
 
@@ -148,6 +168,7 @@ protected:
     std::vector<Point> hudButtons_;
     int onlineAgainAt_ = -1;  // the frame; none while online
     int tripsOffline_ = 0;
+    int detours_ = 0;
     int serverChecks_ = 0;
     int holdFrames_ = 0;  // for each held request
     int heldFrames_ = 0;  // that the request held now has waited
@@ -279,9 +300,14 @@ bool RandomPlayer::AnswerWhatBlocks() {
     return true;
 }
 
+// The world of the machine on screen: 1, 2 or 3, as the last figure of its id says.
+int WorldOfMachine() {
+    return vodezeri::GameUtil::GetInstance().GetMachineID().back() - '0';
+}
+
 // From wherever the player is, to a machine whose spin button then starts a spin. One move at a time, so that whatever
 // comes up on the way is met by the next.
-void RandomPlayer::ReachSpin() {
+void RandomPlayer::ReachSpin(int world, std::string_view grid) {
     const int spins = ledger_.Spins();
     player_.RunUntil("a machine that spins", [&] {
         if (ledger_.Spins() > spins) return true;
@@ -289,12 +315,65 @@ void RandomPlayer::ReachSpin() {
         if (Player::TopScreen<LobbyScreen>()) {
             player_.Tap(PlaceOf(Roll(2) == 0 ? "lobby/zel" : "lobby/dorv"));
         } else if (Player::TopScreen<WorldSelectionScreen>()) {
-            player_.Tap(PlaceOfMachine(kMachines[Roll(3)]));
+            player_.Tap(PlaceOfMachine(kMachines[world > 0 ? world - 1 : Roll(3)]));
+        } else if (world > 0 && WorldOfMachine() != world) {
+            player_.PressBack();
         } else if (Machine().GetState() == MachineState::Idle) {
+            if (!grid.empty()) LandNextSpinOn(grid);
             TapMachineButton(player_, "Spin Button");
         }
         return false;
     });
+}
+
+template <typename Screen>
+void RandomPlayer::ReachScreen(const std::function<bool()>& move) {
+    constexpr int kFramesBetweenMoves = 30;
+    int frames = 0;
+    player_.RunUntil(typeid(Screen).name(), [&] {
+        if (Player::TopScreen<Screen>()) return true;
+        if (++frames % kFramesBetweenMoves != 0 || Player::IsChangingScreen()) return false;
+        if (!move()) AnswerWhatBlocks();
+        return false;
+    });
+}
+
+// Whether a machine is on screen, idle, with nothing in front of it.
+bool MachineWaits() {
+    return Player::TopScreen<GamePlayScreen>() && vodezeri::FrontPopUpId() == vodezeri::PopUpId::None &&
+           Machine().GetState() == MachineState::Idle;
+}
+
+// A spin, when the machine waits for one.
+bool RandomPlayer::SpinOn(std::string_view grid) {
+    if (!MachineWaits()) return false;
+    LandNextSpinOn(grid);
+    TapMachineButton(player_, "Spin Button");
+    return true;
+}
+
+void RandomPlayer::TakeDetour(Detour detour) {
+    switch (detour) {
+        case Detour::PickGameOfWorld1:
+        case Detour::PickGameOfWorld2:
+        case Detour::PickGameOfWorld3:
+            ReachSpin(static_cast<int>(detour) + 1, kBonusGrid);
+            return ReachScreen<vodezeri::PickGame>([this] { return SpinOn(kBonusGrid); });
+        case Detour::CardGame:
+            ReachSpin(0, kBigWinGrid);
+            return ReachScreen<vodezeri::DoubleOrNothingScreen>([this] {
+                if (vodezeri::FrontPopUpId() != vodezeri::PopUpId::WinAnimation) return SpinOn(kBigWinGrid);
+                player_.Tap(kDoubleIt);  // and not Back, which is how what blocks the way is answered
+                return true;
+            });
+        case Detour::ScratchCard:
+            ReachSpin();
+            return ReachScreen<vodezeri::MiniGame_ScratchGame>([this] {
+                if (!MachineWaits()) return false;
+                TapHud(player_, "scratch_button");
+                return true;
+            });
+    }
 }
 
 // Until the spin's coins are all paid and auto spin has ended, answering what it opened.
@@ -342,11 +421,12 @@ void RandomPlayer::Play() {
 
     const int end = player_.FrameCount() + FramesFromEnvironment();
     int stretchEnd = player_.FrameCount() + kStretchFrames;
-    while (player_.FrameCount() < end && !HasFailure()) {
+    while ((player_.FrameCount() < end || detours_ < kDetours) && !HasFailure()) {
         Act();
         if (Roll(10) == 0) CheckBooks();
         if (player_.FrameCount() >= stretchEnd) {
             ReachSpin();
+            TakeDetour(static_cast<Detour>(detours_++ % kDetours));
             stretchEnd = player_.FrameCount() + kStretchFrames;
         }
     }
@@ -365,6 +445,13 @@ TEST_F(RandomPlayer, LosesNoCoinAndNeverGetsStuck) {
         Play();
     } catch (const std::exception& error) {
         FAIL() << error.what() << " at frame " << player_.FrameCount() << ", showing " << WhatShows();
+    }
+    if (detours_ >= kDetours) {
+        for (const std::type_info* game : {&typeid(vodezeri::MiniGame_ScratchGame), &typeid(vodezeri::World1MiniGame),
+                                           &typeid(vodezeri::World2MiniGame), &typeid(vodezeri::World3MiniGame),
+                                           &typeid(vodezeri::DoubleOrNothingScreen)}) {
+            EXPECT_TRUE(reached_.contains(game->name())) << "the stretch never opened " << game->name();
+        }
     }
     std::printf("seed %u: %d frames, %s\n%d trips offline, %d failed requests, %d checks of the server\nreached: %s\n",
                 seed, player_.FrameCount(), ledger_.Summary().c_str(), tripsOffline_, ledger_.FailedRequests(),

@@ -6,19 +6,13 @@
 #include <string>
 
 #include "desktop/host/ChildProcess.h"
+#include "tests/support/ChildRuns.h"
 
 namespace support {
 namespace {
 
 constexpr char kLaunchVariable[] = "PAWFALL_TEST_LAUNCH";
 constexpr char kFolderVariable[] = "PAWFALL_TEST_FOLDER";
-
-// The leak checker stops every thread as a process ends. In these launches, which run the JVM one after another on a
-// busy machine, its tracer now and then dies while doing so, after the test has passed. Single launches keep the check.
-std::string WithoutLeakCheck() {
-    const char* options = std::getenv("ASAN_OPTIONS");
-    return std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0";
-}
 
 std::optional<std::filesystem::path> SharedFolder() {
     if (const char* folder = std::getenv(kFolderVariable)) return folder;
@@ -37,7 +31,8 @@ void RunLaunches(const std::vector<std::function<void()>>& launches) {
         desktop::ChildProcess launch({"env", WithoutLeakCheck(), kLaunchVariable + ("=" + std::to_string(i)),
                                       kFolderVariable + ("=" + folder.Path().string()),
                                       std::filesystem::read_symlink("/proc/self/exe"), filter});
-        ASSERT_EQ(launch.Wait(), 0) << "launch " << i + 1 << " failed";
+        const int status = launch.Wait();
+        ASSERT_EQ(status, 0) << "launch " << i + 1 << " failed, with " << HowItEnded(status) << "; its log is above";
     }
 }
 
