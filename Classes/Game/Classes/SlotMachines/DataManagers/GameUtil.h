@@ -36,6 +36,13 @@ inline constexpr std::array<std::string_view, 3> worldNames{"hollywood", "canada
 // How far the start of the game has come.
 enum class ScreenStage { Splash, Loading, Lobby };
 
+// What the screens hold for the player that the record has not been given yet, as a reset would pay it: a win behind
+// its popup, the free spins' total, a spin that is still turning, a pot, a pick game's total, a card's win.
+struct Winnings {
+    Coins coins = 0;
+    std::int64_t xp = 0;
+};
+
 // How the machine, the HUD, the bonus games and the popups tell each other where a spin's aftermath stands.
 struct MachineFlowFlags {
     bool freeSpinsRunning = false;
@@ -169,6 +176,9 @@ public:
     MachineFlowFlags flow;
     // Runs first in ResetAllGameData, so that a machine can put what it still owes into the outgoing record.
     tessaly::Callback<> beforeReset;
+    // Runs as the game goes to the background, where the process may end without warning: each holder adds what its
+    // beforeReset would pay, without paying it, and then calls the hook that it replaced.
+    tessaly::Callback<Winnings&> countWinnings;
     ScreenStage screenStage = ScreenStage::Splash;
     bool lobbyLoaded = false;
     bool doubleOrNothingOpen = false;
