@@ -1,140 +1,328 @@
 #include "tests/monkey/CoinLedger.h"
 
-#include <json/reader.h>
-#include <json/value.h>
-
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
+#include <utility>
 
+#include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
-#include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
-#include "platform/bridges/MiscAdapter.h"
-#include "platform/net/DataConnection.h"
+#include "engine/core/Clock.h"
+#include "popups/PopUp.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/LobbyScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/WorldSelectionScreen.h"
+#include "screens/lobby/HourlyBonus.h"
+#include "screens/overlays/FTLScreen.h"
+#include "server/JsonText.h"
 
 namespace support {
 
 using quorvel::MachineState;
 using quorvel::PWFGenericSlotMachine;
 using vodezeri::Coins;
+using vodezeri::PopUpId;
+using vodezeri::UserData;
 
 namespace {
 
-constexpr char kRewardReply[] = "kAddCoinsNotification";  // under which User.addCoin's outcome comes
+constexpr std::size_t kDuesKept = 40;
+// For following a run by hand: each due as it is booked, and each check.
+const bool kTrace = std::getenv("PAWFALL_MONKEY_TRACE") != nullptr;
+// How far a due time that the device shows may run ahead of the rule's: a frame's rounding, and a reply's way.
+constexpr std::int64_t kLeewaySeconds = 2;
+
+// The screen of that class, wherever it stands in the stack; none when there is none.
+template <typename Screen>
+Screen* Find() {
+    for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
+        if (auto* found = dynamic_cast<Screen*>(screen.get())) return found;
+    }
+    return nullptr;
+}
 
 const PWFGenericSlotMachine* OpenMachine() {
-    for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
-        if (auto* play = dynamic_cast<vodezeri::GamePlayScreen*>(screen.get())) return &play->GetMachine();
-    }
-    return nullptr;
+    const auto* play = Find<vodezeri::GamePlayScreen>();
+    return play ? &play->GetMachine() : nullptr;
 }
 
-const vodezeri::DoubleOrNothingScreen* OpenCardGame() {
-    for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
-        if (auto* game = dynamic_cast<vodezeri::DoubleOrNothingScreen*>(screen.get())) return game;
-    }
-    return nullptr;
-}
-
-// Whether the record is loaded and shown: not while the game signs in, also again after a long time away, when it
-// clears the record as it leaves for the splash screen.
+// Whether the record is loaded and shown: not while the game signs in, also again after a long time away or a
+// Facebook sign-in, when it clears the record as it leaves for the splash or the loading screen.
 bool IsPlaying() {
-    bool playing = false;
-    for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
-        if (dynamic_cast<vodezeri::LoadingScreen*>(screen.get()) ||
-            dynamic_cast<vodezeri::SplashScreen*>(screen.get())) {
-            return false;
-        }
-        playing |= dynamic_cast<vodezeri::LobbyScreen*>(screen.get()) ||
-                   dynamic_cast<vodezeri::WorldSelectionScreen*>(screen.get()) ||
-                   dynamic_cast<vodezeri::GamePlayScreen*>(screen.get());
-    }
-    return playing;
+    if (Find<vodezeri::LoadingScreen>() || Find<vodezeri::SplashScreen>()) return false;
+    return Find<vodezeri::LobbyScreen>() || Find<vodezeri::WorldSelectionScreen>() || Find<vodezeri::GamePlayScreen>();
 }
 
-// A reward's amount, the second parameter of User.addCoin.
-Coins AmountAdded(const std::string& body) {
-    Json::Value request;
-    std::string errors;
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    if (!reader->parse(body.data(), body.data() + body.size(), &request, &errors)) {
-        throw std::runtime_error("unreadable request: " + body);
-    }
-    if (request["method"].asString() != "User.addCoin") return 0;
-    const Json::Value& amount = request["params"][1];
-    return amount.isString() ? std::stoll(amount.asString()) : amount.asInt64();
+std::string AchievementId(int number) {
+    return "a_" + std::to_string(number);
+}
+
+std::string CoinsText(Coins coins) {
+    return std::to_string(coins);
+}
+
+Coins OnDevice() {
+    const PWFGenericSlotMachine* machine = OpenMachine();
+    return machine ? machine->GetCoinBalance() : UserData::GetInstance().GetTotalCoins();
 }
 
 }  // namespace
 
-void CoinLedger::Begin(Coins start, const TestNetwork& network) {
-    *this = {};
-    start_ = start;
+void CoinLedger::Begin(const TestNetwork& network, const server::Record& onServer) {
     network_ = &network;
-    rewardOutcomes_ = engine::MakeRef<NotificationWatcher>(std::initializer_list<std::string>{kRewardReply});
-    requestsCounted_ = frameStart_ = network.Noted();
-    before_ = LookNow();
+    requestsCounted_ = network.Noted();
+    const UserData& user = UserData::GetInstance();
+    current_ = user.GetUserID();
+    Account& account = Current();
+    account.balance = OnDevice();
+    account.levelPaid = dues_.LevelFor(user.GetXP());
+    account.lastHourly = onServer.Number("lastBonusTime");
+    account.facebook = vodezeri::GameUtil::GetInstance().IsFBLogin();
+    coinsBefore_ = user.GetTotalCoins();
+    before_ = {};
 }
 
-CoinLedger::Look CoinLedger::LookNow() {
-    Look look;
-    look.machine = OpenMachine();
-    look.cardGame = OpenCardGame() != nullptr;
-    if (look.machine) {
-        look.state = look.machine->GetState();
-        look.result = look.machine->GetCurrentResult();
-        look.freeSpinMode = look.machine->IsFreeSpinMode();
-        look.freeSpins = look.freeSpinMode || look.machine->GetFreeSpinCount() > 0;
-    }
-    return look;
+void CoinLedger::Load(const TestNetwork& network, const std::string& saved) {
+    network_ = &network;
+    requestsCounted_ = network.Noted();
+    const auto books = server::ParseJson(saved);
+    if (!books) throw std::runtime_error("the books of the last launch are unreadable");
+    FromJson(*books);
+    ++launch_;
 }
 
-// Touches and trips to the background act between frames, so each frame is compared with the end of the last one. A
-// spin's outcome is decided as it starts, and is paid as its reels stop, which may be in the frame in which auto spin
-// starts the next.
-void CoinLedger::AfterFrame() {
+std::string CoinLedger::Save() {
+    SettleHeld();
+    return ToJson().toStyledString();
+}
+
+void CoinLedger::BeforeBack() {
+    backPressed_ = true;
+}
+
+void CoinLedger::Owe(const std::string& what, Coins amount) {
+    if (amount == 0) return;
+    Current().balance += amount;
+    owed_ += amount;
+    dues_booked_.push_back({what, amount, "launch " + std::to_string(launch_ + 1) + ", frame " + std::to_string(frame_)});
+    if (dues_booked_.size() > kDuesKept) dues_booked_.pop_front();
+    ++duesSinceBalanced_;
+    if (kTrace) std::printf("due: %s %lld at %s\n", what.c_str(), static_cast<long long>(amount), dues_booked_.back().when.c_str());
+}
+
+// Touches and trips to the background act between frames, so each frame is compared with the end of the last one.
+void CoinLedger::AfterFrame(int frame) {
+    frame_ = frame;
     ReadRequests();
-    const Look now = LookNow();
+    if (IsPlaying()) FollowAccount();
+    FollowSpins();
+    FollowCardGame();
+    FollowPickGame();
+    FollowScratchCard();
+    // A guest whose progress a link took has none to be paid for.
+    if (IsPlaying() && !Current().unknown && Current().movedTo.empty()) FollowLevelsAndAchievements();
+    FollowBonuses();
+    backPressed_ = false;
+    coinsBefore_ = UserData::GetInstance().GetTotalCoins();
+}
+
+// The device plays under the account that its user id names. A guest that a Facebook sign-in links to an account that
+// does not yet exist gives that account its progress, and keeps none.
+void CoinLedger::FollowAccount() {
+    const std::string& id = UserData::GetInstance().GetUserID();
+    if (id.empty() || id == current_) return;
+    const bool facebook = vodezeri::GameUtil::GetInstance().IsFBLogin();
+    if (!accounts_.contains(id)) {
+        Account& guest = Current();
+        Account& account = accounts_[id];
+        if (facebook && !guest.facebook && guest.movedTo.empty()) {
+            account = std::exchange(guest, Account{});
+            guest.movedTo = id;
+            account.loginBonus = false;
+        } else {
+            account.unknown = true;
+        }
+        account.facebook = facebook;
+    }
+    std::printf("at launch %d, frame %d, the device plays as %s, after %s%s\n", launch_ + 1, frame_, id.c_str(),
+                current_.c_str(), accounts_[current_].movedTo == id ? ", whose progress it took" : "");
+    current_ = id;
+}
+
+// A spin's outcome is decided as it starts, and is paid as its reels stop, which may be in the frame in which auto spin
+// starts the next.
+void CoinLedger::FollowSpins() {
+    Look now;
+    now.machine = OpenMachine();
+    if (now.machine) {
+        now.state = now.machine->GetState();
+        now.result = now.machine->GetCurrentResult();
+        now.freeSpinMode = now.machine->IsFreeSpinMode();
+        now.freeSpins = now.freeSpinMode || now.machine->GetFreeSpinCount() > 0;
+    }
     const bool sameMachine = now.machine && now.machine == before_.machine;
     const bool started = sameMachine && now.result && now.result.get() != before_.result.get();
     if (unpaidWin_ && (!sameMachine || started || now.state != MachineState::Spinning)) {
-        (before_.freeSpinMode ? freeSpinWins_ : wins_) += *std::exchange(unpaidWin_, std::nullopt);
+        const Coins win = *std::exchange(unpaidWin_, std::nullopt);
+        if (before_.freeSpinMode) {
+            freeSpinWins_ += win;
+        } else {
+            Owe("the win of spin " + std::to_string(spins_), win);
+        }
     }
-    // A machine that closes, as a restart closes it, pays its free spins' wins as their end does.
+    // A machine that closes, as a restart or a sign-in closes it, pays its free spins' wins as their end does.
     const bool closed = before_.machine && now.machine != before_.machine;
     if ((sameMachine && before_.freeSpinMode && !now.freeSpinMode) || closed) {
-        wins_ += PWFGenericSlotMachine::kFreeSpinTotalMultiplier * std::exchange(freeSpinWins_, 0);
+        Owe("the free spins' doubled total", Dues::kFreeSpinMultiplier * std::exchange(freeSpinWins_, 0));
     }
     if (started) {
         ++spins_;
-        if (!before_.freeSpins) bets_ += now.machine->GetDataManager().GetTotalBet();
+        if (!before_.freeSpins) {
+            const Coins bet = now.machine->GetDataManager().GetTotalBet();
+            Current().balance -= bet;
+            bets_ += bet;
+        }
         unpaidWin_ = now.result->totalWin;
     }
-    if (!before_.cardGame && now.cardGame) stakes_ += OpenCardGame()->GetStake();
-    before_ = now;
+    before_ = std::move(now);
 }
 
-void CoinLedger::BeforeFrame() {
-    frameStart_ = network_->Noted();
-    for (HeardFailure& failure : heardFailures_) failure.deadline.OnFrame(frameStart_);
-    if (retry_) retry_->deadline.OnFrame(frameStart_);
+// The stake leaves as the table opens; the pot, as it stands when the table closes, is owed.
+void CoinLedger::FollowCardGame() {
+    auto* game = Find<vodezeri::DoubleOrNothingScreen>();
+    if (game == cardGame_.get()) return;
+    if (cardGame_) Owe("the card game's pot", cardGame_->GetPot());
+    cardGame_ = game;
+    if (game) Current().balance -= game->GetStake();
 }
 
-// The network's state now is the one that the frame's notifications were delivered in.
-void CoinLedger::ReadRequests() {
-    const bool online = tessaly::MiscAdapter::GetInstance().IsConnectedToNetwork();
-    for (const std::string& outcome : rewardOutcomes_->Heard()) {
-        if (outcome == std::string(kRewardReply) + "=" + vodezeri::kErrorOutcome) {
-            heardFailures_.push_back({online, frameStart_, {}});
+void CoinLedger::FollowPickGame() {
+    auto* game = Find<vodezeri::PickGame>();
+    if (game == pickGame_.get()) return;
+    if (pickGame_) Owe("the pick game's total", pickGame_->Total());
+    pickGame_ = game;
+}
+
+// The day's card is played once its six tiles are exposed; its win is owed as it closes, unless the player's Back
+// closed it.
+void CoinLedger::FollowScratchCard() {
+    auto* card = Find<vodezeri::MiniGame_ScratchGame>();
+    if (card != scratchCard_.get()) {
+        if (scratchCard_ && scratchWin_ && !scratchForfeited_) {
+            Coins win = scratchCard_->GetPot();
+            if (scratchCard_->HasJackpot() && win < Dues::kScratchJackpot) win += Dues::kScratchJackpot;
+            Owe("the scratch card's win", win);
+        }
+        scratchCard_ = card;
+        scratchWin_.reset();
+        scratchForfeited_ = false;
+    }
+    if (!card) return;
+    if (backPressed_ && Player::TopScreen<vodezeri::MiniGame_ScratchGame>() &&
+        vodezeri::FrontPopUpId() == PopUpId::None) {
+        scratchForfeited_ = true;
+    }
+    if (scratchWin_ || card->GetExposedCount() < vodezeri::MiniGame_ScratchGame::kTilesToExpose) return;
+    const std::int64_t now = engine::clock::Seconds();
+    Account& account = Current();
+    if (CardPlayedToday()) {
+        faults_.push_back("the day's scratch card was played again at " + std::to_string(now) + " seconds, " +
+                          std::to_string(now - account.cardPlayedAt) + " seconds after the last, at launch " +
+                          std::to_string(launch_ + 1) + ", frame " + std::to_string(frame_));
+        scratchForfeited_ = true;  // not due, so its win is no due of the books
+    } else {
+        account.cardPlayedAt = now;
+    }
+    scratchWin_ = 0;
+}
+
+bool CoinLedger::CardPlayedToday() const {
+    const auto found = accounts_.find(current_);
+    if (found == accounts_.end()) return false;
+    const std::int64_t at = found->second.cardPlayedAt;
+    return at >= 0 && engine::clock::Seconds() < at + Dues::kDay;
+}
+
+void CoinLedger::FollowLevelsAndAchievements() {
+    const UserData& user = UserData::GetInstance();
+    Account& account = Current();
+    for (const int level = dues_.LevelFor(user.GetXP()); account.levelPaid < level;) {
+        ++account.levelPaid;
+        Owe("level " + std::to_string(account.levelPaid) + "'s reward", dues_.LevelReward(account.levelPaid));
+    }
+    for (int i = 1; i <= vodezeri::kAchievementCount; ++i) {
+        if (user.IsAchieved(AchievementId(i)) && account.achievements.insert(AchievementId(i)).second) {
+            Owe("achievement " + AchievementId(i) + "'s reward", dues_.achievement);
+            account.achievementsToOffer.push_back(AchievementId(i));
         }
     }
+}
+
+// The bonuses that popups and the lobby show: the login bonus once for each account, the share incentive once a day,
+// the tally's reward once a week, and the hourly bonus once an hour.
+void CoinLedger::FollowBonuses() {
+    Account& account = Current();
+    const PopUpId front = vodezeri::FrontPopUpId();
+    if (front != frontPopUp_ && front == PopUpId::LoginBonus && !account.loginBonus) {
+        account.loginBonus = true;
+        Owe("the login bonus", dues_.login);
+    }
+    if (front != frontPopUp_ && front == PopUpId::AchievementUnlocked && !account.achievementsToOffer.empty()) {
+        account.achievementsToOffer.erase(account.achievementsToOffer.begin());
+    }
+    if (front != frontPopUp_ && front == PopUpId::Incentives &&
+        incentiveDays_.insert(vodezeri::GameUtil::GetToday()).second) {
+        Owe("the share incentive", dues_.shareIncentive);
+    }
+    frontPopUp_ = front;
+
+    const auto* tally = Find<vodezeri::FTLScreen>();
+    if (tally && tally->IsShowingResultPage() && tally->CanCollect() &&
+        account.tallyWeeks.insert(UserData::GetInstance().GetCurrentWeekTournamentID()).second) {
+        Owe("the weekly tally's reward", dues_.tournament);
+    }
+
+    // The board shows the bonus due, and then the coins that its button paid.
+    const bool lobby = Player::TopScreen<vodezeri::LobbyScreen>() != nullptr;
+    const bool due = lobby && vodezeri::HourlyBonus::IsTimeKnown() && vodezeri::HourlyBonus::IsDue();
+    const Coins gain = UserData::GetInstance().GetTotalCoins() - coinsBefore_;
+    if (hourlyDue_ && !due && lobby && gain >= dues_.hourly) {
+        const std::int64_t now = engine::clock::Seconds();
+        if (account.lastHourly >= 0 && now < account.lastHourly + Dues::kHour) {
+            faults_.push_back("the hourly bonus was paid again " + std::to_string(now - account.lastHourly) +
+                              " seconds after the last, at launch " + std::to_string(launch_ + 1) + ", frame " +
+                              std::to_string(frame_));
+        } else {
+            account.lastHourly = now;
+            Owe("the hourly bonus", dues_.hourly);
+        }
+    }
+    hourlyDue_ = due;
+}
+
+void CoinLedger::SettleHeld() {
+    if (unpaidWin_) {
+        const Coins win = *std::exchange(unpaidWin_, std::nullopt);
+        if (before_.freeSpinMode) {
+            freeSpinWins_ += win;
+        } else {
+            Owe("the win of spin " + std::to_string(spins_) + ", still turning", win);
+        }
+    }
+    Owe("the doubled total of free spins under way", Dues::kFreeSpinMultiplier * std::exchange(freeSpinWins_, 0));
+    if (cardGame_) Owe("the card game's pot on the table", cardGame_->GetPot());
+    if (pickGame_) Owe("the pick game's total so far", pickGame_->Total());
+    if (scratchCard_ && scratchWin_ && !scratchForfeited_) Owe("the scratch card's win shown", scratchCard_->GetPot());
+    cardGame_ = nullptr;
+    pickGame_ = nullptr;
+    scratchCard_ = nullptr;
+    before_ = {};
+}
+
+void CoinLedger::ReadRequests() {
     for (const TestNetwork::Request& request : network_->RequestsFrom(requestsCounted_)) {
-        TakeHeardFailures(requestsCounted_);
-        if (request.Mentions("User.addCoin")) ReadReward(request, requestsCounted_);
         ++requestsCounted_;
         if (request.Failed()) {
             serverInDoubt_ = true;
@@ -143,49 +331,190 @@ void CoinLedger::ReadRequests() {
             serverInDoubt_ = false;
         }
     }
-    TakeHeardFailures(requestsCounted_);
-}
-
-void CoinLedger::ReadReward(const TestNetwork::Request& request, std::size_t number) {
-    const bool retry = retry_ && retry_->request == request.body && number < retry_->deadline.request;
-    if (retry) {
-        ++retries_;
-    } else {
-        rewards_ += AmountAdded(request.body);
-    }
-    retry_.reset();
-    failedReward_ = request.Failed() ? std::optional(request.body) : std::nullopt;
-}
-
-void CoinLedger::TakeHeardFailures(std::size_t number) {
-    for (; !heardFailures_.empty() && heardFailures_.front().failedBefore <= number; heardFailures_.pop_front()) {
-        const HeardFailure& failure = heardFailures_.front();
-        if (failedReward_ && failure.online) retry_ = Retry{*failedReward_, failure.deadline};
-        failedReward_.reset();
-    }
-}
-
-Coins CoinLedger::Expected() const {
-    return start_ - bets_ + wins_ - stakes_ + rewards_;
-}
-
-Coins CoinLedger::OnDevice() {
-    const PWFGenericSlotMachine* machine = OpenMachine();
-    return machine ? machine->GetCoinBalance() : vodezeri::UserData::GetInstance().GetTotalCoins();
 }
 
 bool CoinLedger::IsSettled() {
+    const bool screen = Player::TopScreen<vodezeri::LobbyScreen>() ||
+                        Player::TopScreen<vodezeri::WorldSelectionScreen>() ||
+                        Player::TopScreen<vodezeri::GamePlayScreen>();
+    if (!screen || !IsPlaying() || Player::IsChangingScreen() || vodezeri::FrontPopUpId() != PopUpId::None) {
+        return false;
+    }
     const PWFGenericSlotMachine* machine = OpenMachine();
-    if (OpenCardGame() || !IsPlaying() || Player::IsChangingScreen()) return false;
     return !machine || (machine->GetState() == MachineState::Idle && !machine->IsFreeSpinMode() &&
                         machine->GetFreeSpinCount() == 0 && !machine->IsCelebrating() && !machine->IsAutoSpin());
 }
 
+std::string CoinLedger::Check(bool online) {
+    std::string text;
+    for (const std::string& fault : std::exchange(faults_, {})) text += fault + ". ";
+    const UserData& user = UserData::GetInstance();
+    Account& account = Current();
+    const Coins device = OnDevice();
+    if (account.unknown) {  // a new record: what it starts with is its own
+        account.unknown = false;
+        account.balance = device;
+        account.levelPaid = dues_.LevelFor(user.GetXP());
+        for (int i = 1; i <= vodezeri::kAchievementCount; ++i) {
+            if (user.IsAchieved(AchievementId(i))) account.achievements.insert(AchievementId(i));
+        }
+    }
+    const bool mustHaveOffered = online && !serverInDoubt_ && Player::TopScreen<vodezeri::GamePlayScreen>();
+    const Coins toOffer = dues_.achievement * static_cast<Coins>(account.achievementsToOffer.size());
+    if (mustHaveOffered) account.achievementsToOffer.clear();
+    const Coins expected = mustHaveOffered || device == account.balance ? account.balance : account.balance - toOffer;
+    if (device != expected) {
+        text += "account " + current_ + " holds " + CoinsText(device) + " coins where the books say " +
+                CoinsText(expected) + ": " + NameDifference(device - expected) + ". The dues since the books last " +
+                "balanced:";
+        for (std::size_t i = dues_booked_.size() - std::min(duesSinceBalanced_, dues_booked_.size());
+             i < dues_booked_.size(); ++i) {
+            text += " " + dues_booked_[i].what + " " + CoinsText(dues_booked_[i].amount) + " at " +
+                    dues_booked_[i].when + ";";
+        }
+        if (toOffer > 0) text += " of them, achievements still to be offered: " + CoinsText(toOffer) + ".";
+        account.balance += device - expected;  // so that a later check names only what comes after
+    }
+    duesSinceBalanced_ = 0;
+    if (kTrace) std::printf("checked at frame %d: %lld\n", frame_, static_cast<long long>(device));
+    const int level = dues_.LevelFor(user.GetXP());
+    if (user.GetLevel() != level) {
+        text += "the device is at level " + std::to_string(user.GetLevel()) + " where the level table gives " +
+                std::to_string(level) + " for " + std::to_string(user.GetXP()) + " points. ";
+    }
+    const std::int64_t now = engine::clock::Seconds();
+    if (account.lastHourly >= 0 && vodezeri::HourlyBonus::IsTimeKnown() &&
+        vodezeri::HourlyBonus::SecondsLeft() + kLeewaySeconds < account.lastHourly + Dues::kHour - now) {
+        text += "the hourly bonus is due in " + std::to_string(vodezeri::HourlyBonus::SecondsLeft()) +
+                " seconds, where its rule says " + std::to_string(account.lastHourly + Dues::kHour - now) + ". ";
+    }
+    const vodezeri::GameUtil& run = vodezeri::GameUtil::GetInstance();
+    if (CardPlayedToday() && run.dailyBonusDataReceived &&
+        run.getTimeRemainingForDailyBonus() + kLeewaySeconds < account.cardPlayedAt + Dues::kDay - now) {
+        text += "the day's scratch card is due in " + std::to_string(run.getTimeRemainingForDailyBonus()) +
+                " seconds, where its rule says " + std::to_string(account.cardPlayedAt + Dues::kDay - now) + ". ";
+    }
+    return text;
+}
+
+// The due, or the two dues, that the difference is: never paid when the device is short, paid twice when it is over.
+std::string CoinLedger::NameDifference(Coins difference) const {
+    const Coins missing = difference < 0 ? -difference : difference;
+    const char* verdict = difference < 0 ? "never paid" : "paid twice";
+    if (!accounts_.at(current_).movedTo.empty() && difference > 0) {
+        return "this guest gave its progress to the linked account " + accounts_.at(current_).movedTo +
+               ", and holds coins again, counted twice";
+    }
+    for (auto due = dues_booked_.rbegin(); due != dues_booked_.rend(); ++due) {
+        if (due->amount == missing) return due->what + " (" + CoinsText(due->amount) + "), due at " + due->when + ", " + verdict;
+    }
+    for (auto first = dues_booked_.rbegin(); first != dues_booked_.rend(); ++first) {
+        for (auto second = first + 1; second != dues_booked_.rend(); ++second) {
+            if (first->amount + second->amount == missing) {
+                return first->what + " (due at " + first->when + ") and " + second->what + " (due at " +
+                       second->when + "), " + verdict;
+            }
+        }
+    }
+    std::string latest = "no due comes to " + CoinsText(missing) + "; the latest dues:";
+    for (auto due = dues_booked_.rbegin(); due != dues_booked_.rend() && due - dues_booked_.rbegin() < 5; ++due) {
+        latest += " " + due->what + " " + CoinsText(due->amount) + " at " + due->when + ";";
+    }
+    return latest;
+}
+
+std::string CoinLedger::CompareWithServer(const server::Record& onServer) {
+    const UserData& user = UserData::GetInstance();
+    std::string text;
+    const auto compare = [&](const char* name, std::int64_t device) {
+        if (onServer.Number(name) != device) {
+            text += name + std::string(" is ") + std::to_string(device) + " on the device and " +
+                    std::to_string(onServer.Number(name)) + " on the server. ";
+        }
+    };
+    compare("coins", user.GetTotalCoins());
+    compare("xp", user.GetXP());
+    compare("totalSpin", user.GetTotalSpins());
+    const auto achievements = server::ParseJson(onServer.Attributes()["achievements_"]["S"].asString());
+    for (int i = 1; i <= vodezeri::kAchievementCount; ++i) {
+        const bool onTheServer = achievements && achievements->isObject() && achievements->isMember(AchievementId(i));
+        if (onTheServer != user.IsAchieved(AchievementId(i))) {
+            text += "achievement " + AchievementId(i) + (onTheServer ? " is only on the server. " : " is only on the device. ");
+        }
+    }
+    return text;
+}
+
 std::string CoinLedger::Summary() const {
     std::ostringstream text;
-    text << "start " << start_ << ", bets " << bets_ << ", wins " << wins_ << ", stakes " << stakes_ << ", rewards "
-         << rewards_ << " (" << retries_ << " of them sent again) over " << spins_ << " spins";
+    text << spins_ << " spins, bets " << bets_ << ", dues " << owed_ << " over " << accounts_.size()
+         << " accounts, balance " << accounts_.at(current_).balance << " of " << current_;
     return text.str();
+}
+
+Json::Value CoinLedger::ToJson() const {
+    Json::Value books;
+    for (const auto& [id, account] : accounts_) {
+        Json::Value& entry = books["accounts"][id];
+        entry["balance"] = Json::Int64{account.balance};
+        entry["levelPaid"] = account.levelPaid;
+        for (const std::string& achievement : account.achievements) entry["achievements"].append(achievement);
+        for (const std::string& achievement : account.achievementsToOffer) entry["toOffer"].append(achievement);
+        for (const int week : account.tallyWeeks) entry["tallyWeeks"].append(week);
+        entry["lastHourly"] = Json::Int64{account.lastHourly};
+        entry["cardPlayedAt"] = Json::Int64{account.cardPlayedAt};
+        entry["loginBonus"] = account.loginBonus;
+        entry["facebook"] = account.facebook;
+        entry["unknown"] = account.unknown;
+        entry["movedTo"] = account.movedTo;
+    }
+    books["current"] = current_;
+    for (const Due& due : dues_booked_) {
+        Json::Value entry;
+        entry["what"] = due.what;
+        entry["amount"] = Json::Int64{due.amount};
+        entry["when"] = due.when;
+        books["dues"].append(entry);
+    }
+    for (const std::string& day : incentiveDays_) books["incentiveDays"].append(day);
+    books["launch"] = launch_;
+    books["duesSinceBalanced"] = Json::UInt64{duesSinceBalanced_};
+    books["serverInDoubt"] = serverInDoubt_;
+    books["failedRequests"] = failedRequests_;
+    books["spins"] = spins_;
+    books["bets"] = Json::Int64{bets_};
+    books["owed"] = Json::Int64{owed_};
+    return books;
+}
+
+void CoinLedger::FromJson(const Json::Value& books) {
+    for (const std::string& id : books["accounts"].getMemberNames()) {
+        const Json::Value& entry = books["accounts"][id];
+        Account& account = accounts_[id];
+        account.balance = entry["balance"].asInt64();
+        account.levelPaid = entry["levelPaid"].asInt();
+        for (const Json::Value& achievement : entry["achievements"]) account.achievements.insert(achievement.asString());
+        for (const Json::Value& achievement : entry["toOffer"]) account.achievementsToOffer.push_back(achievement.asString());
+        for (const Json::Value& week : entry["tallyWeeks"]) account.tallyWeeks.insert(week.asInt());
+        account.lastHourly = entry["lastHourly"].asInt64();
+        account.cardPlayedAt = entry["cardPlayedAt"].asInt64();
+        account.loginBonus = entry["loginBonus"].asBool();
+        account.facebook = entry["facebook"].asBool();
+        account.unknown = entry["unknown"].asBool();
+        account.movedTo = entry["movedTo"].asString();
+    }
+    current_ = books["current"].asString();
+    for (const Json::Value& entry : books["dues"]) {
+        dues_booked_.push_back({entry["what"].asString(), entry["amount"].asInt64(), entry["when"].asString()});
+    }
+    for (const Json::Value& day : books["incentiveDays"]) incentiveDays_.insert(day.asString());
+    launch_ = books["launch"].asInt();
+    duesSinceBalanced_ = books["duesSinceBalanced"].asUInt64();
+    serverInDoubt_ = books["serverInDoubt"].asBool();
+    failedRequests_ = books["failedRequests"].asInt();
+    spins_ = books["spins"].asInt();
+    bets_ = books["bets"].asInt64();
+    owed_ = books["owed"].asInt64();
 }
 
 }  // namespace support

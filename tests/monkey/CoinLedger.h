@@ -1,103 +1,141 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "bonusgames/PickGame.h"
+#include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
+#include "bonusgames/scratch/MiniGame_ScratchGame.h"
+#include "server/Record.h"
 #include "slotengine/machine/PWFGenericSlotMachine.h"
+#include "tests/monkey/Dues.h"
 #include "tests/player/Player.h"
-#include "tests/support/NotificationWatcher.h"
 
 namespace support {
 
-// The player's coins as counted from outside the game's books: the start, less every bet the machine took and every
-// stake the card game took, plus every win the reels showed and every reward the device sent to the server, once
-// however often it was tried. It watches the end of each frame (see Player::WatchFrames) and is read at quiet moments,
-// when no spin or celebration is under way.
+// The player's coins as the player would count them, kept apart from the game's books. It books as owed what a screen
+// showed and what the rules and the content tables make due: the reels' win (free spins' wins doubled as they end), the
+// card game's pot, a pick game's total, the scratch card's win, each level's row of the level table, each achievement,
+// the hourly, login, tally and incentive bonuses; and takes off every bet and stake. At a quiet moment, when nothing
+// is shown that still holds coins, the device must hold exactly that: a due never paid, or paid twice, fails.
 //
-// A reward is tried again when the device hears of its failure while it is online; offline, on the failure that makes
-// it give up (which it hears as the connection lost) and after the sign-in has abandoned it, the next reward goes
-// instead. A failure that the device hears in a frame is of the last reward that failed before the frame began, and
-// its retry is on its way as the next frame begins, give or take a frame while a held request slows the relay.
+// A screen that goes (a restart after a long time away, a Facebook sign-in, a process that ends) leaves what it held
+// owed, and the launch after a process end takes the books over (Save, Load). The books are kept for each account: a
+// Facebook sign-in that links a guest to a new account moves the guest's progress there, and leaves the guest nothing.
 //
-// It also follows whether the server can be behind the device. The game keeps what a failed save carried and sends its
-// totals again after the next save that the server confirms, so the server is in doubt from a failed request until a
-// later spin's report (which carries the totals) gets its reply.
+// It watches the end of each frame (see Player::WatchFrames). It also follows whether the server can be behind the
+// device: from a failed request until a later report of the totals is confirmed.
 class CoinLedger {
 public:
-    void Begin(vodezeri::Coins start, const TestNetwork& network);
-    void BeforeFrame();
-    void AfterFrame();
+    explicit CoinLedger(Dues dues) : dues_(std::move(dues)) {}
 
-    // The coins that the device should hold, with what its machine holds back for a celebration.
-    vodezeri::Coins Expected() const;
-    // Whether a failed request has not yet been followed by a confirmed report of the totals.
-    bool ServerInDoubt() const { return serverInDoubt_; }
-    // What the device holds, as the ledger compares it.
-    static vodezeri::Coins OnDevice();
-    // Whether no spin, free spins or celebration is in flight, so that nothing is half counted.
+    // The first launch, with the player signed in and its record loaded.
+    void Begin(const TestNetwork& network, const server::Record& onServer);
+    // A later launch, from what Save gave; before its first frame.
+    void Load(const TestNetwork& network, const std::string& saved);
+    // As the process ends: what the screens still hold stays owed, for the next launch.
+    std::string Save();
+    void AfterFrame(int frame);
+    // The player's Back, just before it acts: on the scratch card it forfeits the card's win, as the rules say.
+    void BeforeBack();
+
+    // At a quiet moment (see IsSettled): what disagrees, in plain words; empty when the books balance. Online, an idle
+    // machine must have offered every achievement that the server confirmed.
+    std::string Check(bool online);
+    // The device's record against the server's, when the server is not in doubt.
+    static std::string CompareWithServer(const server::Record& onServer);
+    // Whether nothing is shown that holds coins, so that every due must have been paid.
     static bool IsSettled();
+    bool ServerInDoubt() const { return serverInDoubt_; }
+    // Whether the day's scratch card was played less than a day ago.
+    bool CardPlayedToday() const;
     std::string Summary() const;
     int Spins() const { return spins_; }
     int FailedRequests() const { return failedRequests_; }
 
 private:
+    struct Due {
+        std::string what;
+        vodezeri::Coins amount;
+        std::string when;  // the launch and the frame
+    };
+    struct Account {
+        vodezeri::Coins balance = 0;
+        int levelPaid = 0;  // the last level whose reward is booked
+        std::set<std::string> achievements;
+        // Booked, and not yet offered: the machine offers them by a popup once the server has them.
+        std::vector<std::string> achievementsToOffer;
+        std::set<int> tallyWeeks;      // whose reward is booked
+        std::int64_t lastHourly = -1;    // seconds; unknown at first
+        std::int64_t cardPlayedAt = -1;  // the day's scratch card, in seconds
+        bool loginBonus = false;
+        bool facebook = false;
+        bool unknown = false;   // its balance is taken as the first quiet moment finds it
+        std::string movedTo;    // the account that a link gave its progress to
+    };
+    // What a machine holds of a spin, until its reels stop.
     struct Look {
         const quorvel::PWFGenericSlotMachine* machine = nullptr;
         quorvel::MachineState state = quorvel::MachineState::Idle;
-        // Each spin makes a new one; holding it keeps the next from taking its place in memory.
-        engine::Ref<const quorvel::ResultObject> result;
-        bool freeSpins = false;  // a free spin is playing or still to play
+        engine::Ref<const quorvel::ResultObject> result;  // holding it keeps the next from taking its place
+        bool freeSpins = false;
         bool freeSpinMode = false;
-        bool cardGame = false;
-    };
-    // The number of the first request, as the network counts them, that comes too late to be a retry.
-    struct RetryDeadline {
-        static constexpr int kFrames = 3;
-        int framesLeft = kFrames;
-        std::size_t request = -1;
-
-        void OnFrame(std::size_t noted) {
-            if (framesLeft > 0 && --framesLeft == 0) request = noted;
-        }
-    };
-    // Of a reward, as the device heard it, until it is known which reward it was.
-    struct HeardFailure {
-        bool online = false;
-        std::size_t failedBefore = 0;  // the request of that number
-        RetryDeadline deadline;
-    };
-    struct Retry {
-        std::string request;
-        RetryDeadline deadline;
     };
 
-    static Look LookNow();
+    Account& Current() { return accounts_[current_]; }
+    void Owe(const std::string& what, vodezeri::Coins amount);
     void ReadRequests();
-    void ReadReward(const TestNetwork::Request& request, std::size_t number);
-    // Takes the failures heard of the rewards before the request of this number.
-    void TakeHeardFailures(std::size_t number);
+    void FollowAccount();
+    void FollowSpins();
+    void FollowCardGame();
+    void FollowPickGame();
+    void FollowScratchCard();
+    void FollowLevelsAndAchievements();
+    void FollowBonuses();
+    // What the screens still hold, as their end leaves it owed.
+    void SettleHeld();
+    std::string NameDifference(vodezeri::Coins difference) const;
+    Json::Value ToJson() const;
+    void FromJson(const Json::Value& books);
 
-    vodezeri::Coins start_ = 0;
-    vodezeri::Coins bets_ = 0;
-    vodezeri::Coins wins_ = 0;
-    vodezeri::Coins freeSpinWins_ = 0;  // until the free spins end and pay them, multiplied
-    vodezeri::Coins stakes_ = 0;
-    vodezeri::Coins rewards_ = 0;
-    std::optional<vodezeri::Coins> unpaidWin_;  // of the spin whose reels still turn
+    Dues dues_;
     const TestNetwork* network_ = nullptr;
     std::size_t requestsCounted_ = 0;
-    engine::Ref<NotificationWatcher> rewardOutcomes_;
-    std::size_t frameStart_ = 0;  // the requests noted when this frame began
-    std::deque<HeardFailure> heardFailures_;
-    std::optional<std::string> failedReward_;  // the last reward read, if it failed
-    std::optional<Retry> retry_;               // that the device is to send next
+    std::map<std::string, Account> accounts_;
+    std::string current_;
+    std::deque<Due> dues_booked_;  // the latest, for naming what a difference is
+    std::size_t duesSinceBalanced_ = 0;
+    std::vector<std::string> faults_;
+    int launch_ = 0;
+    int frame_ = 0;
+
+    // What the screens hold now.
+    Look before_;
+    std::optional<vodezeri::Coins> unpaidWin_;  // of the spin whose reels still turn
+    vodezeri::Coins freeSpinWins_ = 0;          // until the free spins end and pay them, doubled
+    engine::Ref<vodezeri::DoubleOrNothingScreen> cardGame_;
+    engine::Ref<vodezeri::PickGame> pickGame_;
+    engine::Ref<vodezeri::MiniGame_ScratchGame> scratchCard_;
+    std::optional<vodezeri::Coins> scratchWin_;  // once the card has been played
+    bool scratchForfeited_ = false;
+    bool backPressed_ = false;
+    vodezeri::PopUpId frontPopUp_ = vodezeri::PopUpId::None;
+    bool hourlyDue_ = false;
+    vodezeri::Coins coinsBefore_ = 0;
+
+    std::set<std::string> incentiveDays_;
     bool serverInDoubt_ = false;
     int failedRequests_ = 0;
-    int retries_ = 0;  // of rewards
     int spins_ = 0;
-    Look before_;  // at the end of the last frame
+    vodezeri::Coins bets_ = 0;
+    vodezeri::Coins owed_ = 0;
 };
 
 }  // namespace support

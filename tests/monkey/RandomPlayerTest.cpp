@@ -1,13 +1,16 @@
 // A seeded random player: it taps, drags, holds, presses Back and goes to the background and returns, across the six
 // machines and whatever they open, with features made frequent by rigged strips and a generator wound on to them. It
 // also goes offline for a while, and fails the next request or the next few: refused, with status 500, cut off or held.
-// At every quiet moment the coins balance (see CoinLedger), and the server agrees with the device once it can (online,
-// and a report of the totals confirmed since the last failed request); at the end of every stretch a scripted way back
-// reaches a machine that spins, opening on the way, in turn, a pick game of each world, the card game and the scratch
-// card, so that random play goes on inside each of them however the moves before went. A failure names its seed.
+// Now and then it signs in with Facebook from wherever the game offers it, with a profile or with a sign-in that fails.
+// At a random moment of each launch, quiet or not, the process ends: closed as the window closes it, or ended in the
+// background without a word, as a phone's system ends it; the next launch starts on the same data folder and server,
+// with or without the Facebook session, and the books go on (see CoinLedger). At every quiet moment the books balance,
+// and the server agrees with the device once it can (online, and a report of the totals confirmed since the last
+// failed request). Until each of the pick games, the card game and the scratch card has opened once, the end of every
+// stretch takes a scripted way to the next of them, so that random play goes on inside each; after that, all is random.
+// A failure names its seed, launch and frame.
 //
-// Every run plays at least until each of those has opened once, and fails when one of them did not. CI plays that much;
-// a long run is the same test, with the frames and the seed from the environment:
+// CI plays a short stretch; a long run is the same test, with the frames and the seed from the environment:
 //
 //     PAWFALL_MONKEY_SEED=7 PAWFALL_MONKEY_FRAMES=500000 build/release/tests/monkey_tests
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -33,12 +37,15 @@
 #include "screens/GamePlayScreen.h"
 #include "screens/LobbyScreen.h"
 #include "screens/WorldSelectionScreen.h"
+#include "screens/overlays/OptionScreen.h"
+#include "server/JsonText.h"
 #include "tests/monkey/CoinLedger.h"
 #include "tests/player/steps/DoubleOrNothingSteps.h"
 #include "tests/player/steps/LobbySteps.h"
 #include "tests/player/steps/OverlaySteps.h"
 #include "tests/player/steps/PickGameSteps.h"
 #include "tests/slotengine/MachineTest.h"
+#include "tests/support/Launches.h"
 
 namespace quorvel {
 namespace {
@@ -70,14 +77,20 @@ constexpr std::array kPopUpButtons{place::kTallyResultButton,
 constexpr std::array kFaults{TestNetwork::Fault::Refuse, TestNetwork::Fault::Status500, TestNetwork::Fault::CutOff,
                              TestNetwork::Fault::Hold};
 constexpr std::array kFramesOffline{1, 60, 600, 2400};
+constexpr std::array kAway{0s, 5s, 70s, 3601s, 7201s, 86401s};
 constexpr int kMostFailedRequests = 4;
 constexpr int kLongestHoldFrames = 600;  // well inside the game's time-out, in real time too
 constexpr int kStretchFrames = 1500;
+// A launch plays at least this long, and then up to the spread more, before it waits for the moment to end in.
+constexpr int kShortestLaunch = 1500;
+constexpr int kLaunchSpread = 9000;
+constexpr int kLongestWaitForMoment = 3000;
 constexpr int kGuesses = 6;          // the two pictures and the four suits
 constexpr int kPointsPerLevel = 40;  // four spins at the first bet
 constexpr int kLevelOpeningEveryWorld = 12;
 constexpr float kWidth = 480;
 constexpr float kHeight = 320;
+constexpr char kCarried[] = "random-player";  // what one launch leaves the next
 
 // The screens from the bottom, the popups and who answers them, for the report of a failure.
 std::string WhatShows() {
@@ -111,19 +124,38 @@ PlayerOptions SeededOptions() {
     return options;
 }
 
-// What the way back at the end of a stretch opens before it spins, in turn.
+// The games that the ways at the end of a stretch open, in turn, until each has opened once.
 enum class Detour { PickGameOfWorld1, PickGameOfWorld2, PickGameOfWorld3, CardGame, ScratchCard };
-constexpr int kDetours = 5;
+constexpr std::array kDetourGames{&typeid(vodezeri::World1MiniGame), &typeid(vodezeri::World2MiniGame),
+                                  &typeid(vodezeri::World3MiniGame), &typeid(vodezeri::DoubleOrNothingScreen),
+                                  &typeid(vodezeri::MiniGame_ScratchGame)};
 
 int FramesFromEnvironment() {
     const char* frames = std::getenv("PAWFALL_MONKEY_FRAMES");
-    return frames ? std::stoi(frames) : kDetours * kStretchFrames;
+    return frames ? std::stoi(frames) : static_cast<int>(kDetourGames.size()) * kStretchFrames;
 }
+
+// The moments that a launch may choose to end in; Any is the first frame after its time is up.
+enum class Moment { Any, PopUp, SpinTurning, FreeSpins, PickGame, CardGame, ScratchCard, Offline };
+constexpr int kMoments = 8;
+
+// What the launches count, carried from one to the next.
+struct Tally {
+    int frames = 0;         // played by the launches before
+    int detourFrames = 0;   // on the scripted ways
+    int tripsOffline = 0;
+    int serverChecks = 0;
+    int closes = 0;
+    int ends = 0;           // of the process in the background
+    int facebookSignIns = 0;
+    int failingSignIns = 0;
+    std::set<std::string> reached;
+};
 
 // Levels come every few spins and the achievements are still to win, so that rewards come often too.
 class RandomPlayer : public MachineTest {
 protected:
-    RandomPlayer() : MachineTest(SeededOptions()), random_(SeedFromEnvironment()) {
+    RandomPlayer() : MachineTest(SeededOptions()) {
         for (const char* machine : kMachines) RigMachine(player_, machine, {kGrids.begin(), kGrids.end()});
         player_.Content().EditContent("tables/levels.json", [](Json::Value& levels) {
             for (Json::ArrayIndex i = 0; i < levels.size(); ++i) levels[i]["xpRequired"] = kPointsPerLevel * i;
@@ -138,40 +170,58 @@ protected:
         return {std::uniform_real_distribution<float>(0, kWidth)(random_),
                 std::uniform_real_distribution<float>(0, kHeight)(random_)};
     }
+    int Frame() const { return tally_.frames + player_.FrameCount(); }
+    std::string Where() const {
+        return "seed " + std::to_string(SeedFromEnvironment()) + ", launch " + std::to_string(launch_ + 1) +
+               ", frame " + std::to_string(Frame());
+    }
     Point HotSpot();
     void Act();
+    void Back();
     void GoOffline();
     void FailNextRequests();
+    void SignInWithFacebook();
     // After each frame: back online when the time offline is up, and a held request let go when its time is up.
     void WatchNetwork();
     void EndNetworkTrouble();
     bool IsOnline() const { return onlineAgainAt_ < 0; }
     void CheckBooks();
+    void Report(const std::string& fault, const std::function<std::string()>& state);
     bool AnswerWhatBlocks();
-    // To a machine of that world, or else of any, that then starts a spin, landing on the grid if one is given.
+    // Ends auto spin by the spin button; false when it is off.
+    bool EndAutoSpin();
+    // To a machine of that world, or else of any, that then starts a spin of its own, landing on the grid if one is
+    // given; auto spin is ended before and after.
     void ReachSpin(int world = 0, std::string_view grid = {});
     // Until the screen shows, answering what blocks the way to it and doing `move` whenever nothing does.
     template <typename Screen>
     void ReachScreen(const std::function<bool()>& move);
     bool SpinOn(std::string_view grid);
     void TakeDetour(Detour detour);
+    // The first game that has not opened yet; none once each has.
+    std::optional<Detour> NextDetour() const;
     void Settle();
-    void Play();
+    bool Shows(Moment moment) const;
+
+    void PlayLaunch(int launch);
+    void StartLaunch(int launch);
+    void EndProcess();
+    void Finish();
+    std::string Carried();
+    void TakeOver(const std::string& carried);
 
     // For the report: the screens, popups and machines that the run reached.
     void NoteWhatShows();
     std::string Reached() const;
 
     std::mt19937 random_;
-    std::set<std::string> reached_;
-    CoinLedger ledger_;
-    std::vector<Point> hudButtons_;
+    std::optional<CoinLedger> ledger_;
+    Tally tally_;
+    std::vector<Point> hudButtons_;  // once the HUD's sheet is loaded
+    int launch_ = 0;
     int onlineAgainAt_ = -1;  // the frame; none while online
-    int tripsOffline_ = 0;
-    int detours_ = 0;
-    int serverChecks_ = 0;
-    int holdFrames_ = 0;  // for each held request
-    int heldFrames_ = 0;  // that the request held now has waited
+    int holdFrames_ = 0;      // for each held request
+    int heldFrames_ = 0;      // that the request held now has waited
 };
 
 // Where a touch is likely to do something: the machine's buttons, the HUD's, the worlds' icons, the popups' buttons.
@@ -190,53 +240,93 @@ Point RandomPlayer::HotSpot() {
     if (Player::TopScreen<vodezeri::DoubleOrNothingScreen>() && Roll(4) > 0) {
         return Roll(4) > 0 ? PlaceOfGuess(static_cast<vodezeri::DoNGuess>(Roll(kGuesses))) : PlaceOfCashOut();
     }
-    if (Roll(3) == 0) return hudButtons_[Roll(hudButtons_.size())];
+    if (hudButtons_.empty() && (Player::TopScreen<LobbyScreen>() || Player::TopScreen<GamePlayScreen>())) {
+        for (const char* frame : {"settings_button", "zel_home_button", "star", "barbg", "scratch_button"}) {
+            hudButtons_.push_back(PlaceOf("hud/" + std::string(frame), tessaly::kLayoutCentre));
+        }
+    }
+    if (!hudButtons_.empty() && Roll(3) == 0) return hudButtons_[Roll(hudButtons_.size())];
     return kPopUpButtons[Roll(kPopUpButtons.size())];
 }
 
 void RandomPlayer::Act() {
-    const int roll = Roll(100);
+    const int roll = Roll(200);
     const bool idleMachine = Player::TopScreen<GamePlayScreen>() && Machine().GetState() == MachineState::Idle;
     if (idleMachine && Roll(3) > 0) {  // most of the time goes to spins
         LandNextSpinOn(kGrids[Roll(kGrids.size())]);
         TapMachineButton(player_, "Spin Button");
-    } else if (roll < 45) {
+    } else if (roll < 90) {
         player_.Tap(Roll(3) == 0 ? AnyPoint() : HotSpot());
-    } else if (roll < 55) {
+    } else if (roll < 110) {
         player_.Drag(AnyPoint(), AnyPoint(), 2 + Roll(20));
-    } else if (roll < 62) {  // a hold: long presses start auto spin and scratch the card
+    } else if (roll < 124) {  // a hold: long presses start auto spin and scratch the card
         const Point point = Roll(2) == 0 ? AnyPoint() : HotSpot();
         player_.Press(point);
         player_.Step(20 + Roll(120));
         player_.Release(point);
-    } else if (roll < 68) {
-        player_.PressBack();
-    } else if (roll < 71) {
+    } else if (roll < 136) {
+        Back();
+    } else if (roll < 142) {
         player_.GoToBackground();
         player_.Step(1 + Roll(30));
-        const std::array away{0s, 5s, 70s, 3601s, 86401s};
-        player_.ReturnToForeground(away[Roll(away.size())]);
-    } else if (roll < 72) {
+        player_.ReturnToForeground(kAway[Roll(kAway.size())]);
+    } else if (roll < 144) {
         player_.LoseContext();
-    } else if (roll < 73) {
+    } else if (roll < 146) {
         GoOffline();
-    } else if (roll < 75) {
+    } else if (roll < 150) {
         FailNextRequests();
+    } else if (roll < 153) {
+        SignInWithFacebook();
     } else {
         player_.Step(1 + Roll(90));
     }
 }
 
+void RandomPlayer::Back() {
+    ledger_->BeforeBack();
+    player_.PressBack();
+}
+
 void RandomPlayer::GoOffline() {
     if (!IsOnline()) return;
     player_.SetOnline(false);
-    ++tripsOffline_;
+    ++tally_.tripsOffline;
     onlineAgainAt_ = player_.FrameCount() + kFramesOffline[Roll(kFramesOffline.size())];
 }
 
 void RandomPlayer::FailNextRequests() {
     holdFrames_ = 1 + Roll(kLongestHoldFrames);
     player_.Network().FailNext(kFaults[Roll(kFaults.size())], {}, 1 + Roll(kMostFailedRequests));
+}
+
+// From the place that offers it now: the Facebook prompt, a pick game's Share, or else the options' FACEBOOK button.
+// One sign-in in four has no profile to find, and fails.
+void RandomPlayer::SignInWithFacebook() {
+    const bool fails = Roll(4) == 0;
+    if (fails) {
+        player_.Java().Activity().UseFacebookProfile({});
+    } else {
+        player_.Java().GiveFacebookProfile();
+    }
+    const vodezeri::PopUpId front = vodezeri::FrontPopUpId();
+    if (front == vodezeri::PopUpId::SwashbucklingResult) {
+        TapResultShare(player_);
+        player_.Step(2);
+    } else if (front == vodezeri::PopUpId::None && !Player::IsChangingScreen() &&
+               (Player::TopScreen<LobbyScreen>() || Player::TopScreen<WorldSelectionScreen>() ||
+                Player::TopScreen<GamePlayScreen>() || Player::TopScreen<vodezeri::World1MiniGame>())) {
+        TapHud(player_, "settings_button");
+        for (int frame = 0; frame < 60 && !Player::TopScreen<vodezeri::OptionScreen>(); ++frame) player_.Step();
+        if (!Player::TopScreen<vodezeri::OptionScreen>()) return;
+        player_.Tap(place::kFacebookButton);
+        ++(fails ? tally_.failingSignIns : tally_.facebookSignIns);
+        return;
+    }
+    if (vodezeri::FrontPopUpId() == vodezeri::PopUpId::FBLogin) {
+        player_.Tap(PlaceOf("coinsPop/login"));
+        ++(fails ? tally_.failingSignIns : tally_.facebookSignIns);
+    }
 }
 
 void RandomPlayer::WatchNetwork() {
@@ -255,17 +345,35 @@ void RandomPlayer::EndNetworkTrouble() {
     WatchNetwork();
 }
 
+// A fault fails the run, or with PAWFALL_MONKEY_GO_ON set, is only told, so that one run can show many.
+void RandomPlayer::Report(const std::string& fault, const std::function<std::string()>& state) {
+    if (fault.empty()) return;
+    if (std::getenv("PAWFALL_MONKEY_GO_ON")) {
+        std::printf("FAULT: %s%s\n", fault.c_str(), state().c_str());
+    } else {
+        ADD_FAILURE() << fault << state();
+    }
+}
+
 void RandomPlayer::CheckBooks() {
+    constexpr int kLongestSpinFrames = 600;
+    // As a person watches the reels stop before counting.
+    for (int frame = 0; frame < kLongestSpinFrames && Player::TopScreen<GamePlayScreen>() &&
+                        Machine().GetState() != MachineState::Idle && !Machine().IsAutoSpin();
+         ++frame) {
+        player_.Step();
+    }
     player_.RunUntilQuiet();
+    player_.Step(2);  // for what the last reply brings to be shown
+
     // The requests behind a held one are not read yet, and the device may already have counted what they carry.
     if (!CoinLedger::IsSettled() || player_.Network().HeldCount() > 0) return;
-    const auto state = [this] {
-        return ledger_.Summary() + " at frame " + std::to_string(player_.FrameCount()) + ", showing " + WhatShows();
-    };
-    EXPECT_EQ(CoinLedger::OnDevice(), ledger_.Expected()) << state();
-    if (IsOnline() && !ledger_.ServerInDoubt()) {
-        ++serverChecks_;
-        EXPECT_EQ(player_.CoinsOnServer(), player_.Coins()) << state();
+    const auto state = [this] { return ", at " + Where() + ", " + ledger_->Summary() + ", showing " + WhatShows(); };
+    const std::string books = ledger_->Check(IsOnline());
+    Report(books, state);
+    if (IsOnline() && !ledger_->ServerInDoubt()) {
+        ++tally_.serverChecks;
+        Report(CoinLedger::CompareWithServer(player_.RecordOnServer()), state);
     }
 }
 
@@ -284,19 +392,25 @@ bool RandomPlayer::AnswerWhatBlocks() {
         try {
             ClosePopUp(player_);
         } catch (const std::logic_error&) {  // one that the steps know no button of
-            player_.PressBack();
+            Back();
         }
     } else if (popUp != vodezeri::PopUpId::None) {
-        player_.PressBack();
+        Back();
     } else if (auto* game = Player::TopScreen<vodezeri::PickGame>()) {
         if (game->TakesPicks()) player_.Tap(game->PickAt(Roll(vodezeri::kPicks)).GetTouchCentre());
     } else if (Player::TopScreen<vodezeri::DoubleOrNothingScreen>()) {
         player_.Tap(Roll(2) == 0 ? PlaceOfCashOut() : PlaceOfCardGameClose());
     } else if (!lobbyOrWorlds && !Player::TopScreen<GamePlayScreen>()) {
-        player_.PressBack();
+        Back();
     } else {
         return false;
     }
+    return true;
+}
+
+bool RandomPlayer::EndAutoSpin() {
+    if (!Player::TopScreen<GamePlayScreen>() || !Machine().IsAutoSpin()) return false;
+    TapMachineButton(player_, "Spin Button");
     return true;
 }
 
@@ -306,20 +420,26 @@ int WorldOfMachine() {
 }
 
 // From wherever the player is, to a machine whose spin button then starts a spin. One move at a time, so that whatever
-// comes up on the way is met by the next.
+// comes up on the way is met by the next. A tap can also turn on an auto spin that a long press armed, so the spin is
+// the tap's only once auto spin is off again.
 void RandomPlayer::ReachSpin(int world, std::string_view grid) {
-    const int spins = ledger_.Spins();
+    std::optional<int> spinsAtTap;
     player_.RunUntil("a machine that spins", [&] {
-        if (ledger_.Spins() > spins) return true;
-        if (Player::IsChangingScreen() || AnswerWhatBlocks()) return false;
-        if (Player::TopScreen<LobbyScreen>()) {
+        if (spinsAtTap && ledger_->Spins() > *spinsAtTap) return !EndAutoSpin();
+        if (Player::IsChangingScreen()) return false;
+        if (AnswerWhatBlocks()) {
+            spinsAtTap.reset();
+        } else if (Player::TopScreen<LobbyScreen>()) {
             player_.Tap(PlaceOf(Roll(2) == 0 ? "lobby/zel" : "lobby/dorv"));
         } else if (Player::TopScreen<WorldSelectionScreen>()) {
             player_.Tap(PlaceOfMachine(kMachines[world > 0 ? world - 1 : Roll(3)]));
         } else if (world > 0 && WorldOfMachine() != world) {
-            player_.PressBack();
+            Back();
+        } else if (EndAutoSpin()) {
+            spinsAtTap.reset();
         } else if (Machine().GetState() == MachineState::Idle) {
             if (!grid.empty()) LandNextSpinOn(grid);
+            spinsAtTap = ledger_->Spins();
             TapMachineButton(player_, "Spin Button");
         }
         return false;
@@ -344,9 +464,10 @@ bool MachineWaits() {
            Machine().GetState() == MachineState::Idle;
 }
 
-// A spin, when the machine waits for one.
+// A spin, when the machine waits for one; first, the end of auto spin.
 bool RandomPlayer::SpinOn(std::string_view grid) {
     if (!MachineWaits()) return false;
+    if (EndAutoSpin()) return true;
     LandNextSpinOn(grid);
     TapMachineButton(player_, "Spin Button");
     return true;
@@ -367,13 +488,26 @@ void RandomPlayer::TakeDetour(Detour detour) {
                 return true;
             });
         case Detour::ScratchCard:
+            // The HUD offers the card only once it is due again, as a person who played it today waits a day.
+            if (ledger_->CardPlayedToday()) {
+                player_.GoToBackground();
+                player_.Step();
+                player_.ReturnToForeground(std::chrono::seconds(Dues::kDay + 1));
+            }
             ReachSpin();
             return ReachScreen<vodezeri::MiniGame_ScratchGame>([this] {
                 if (!MachineWaits()) return false;
-                TapHud(player_, "scratch_button");
+                if (!EndAutoSpin()) TapHud(player_, "scratch_button");
                 return true;
             });
     }
+}
+
+std::optional<Detour> RandomPlayer::NextDetour() const {
+    for (std::size_t i = 0; i < kDetourGames.size(); ++i) {
+        if (!tally_.reached.contains(kDetourGames[i]->name())) return static_cast<Detour>(i);
+    }
+    return std::nullopt;
 }
 
 // Until the spin's coins are all paid and auto spin has ended, answering what it opened.
@@ -383,79 +517,161 @@ void RandomPlayer::Settle() {
     player_.RunUntil("a settled machine", [&] {
         if (CoinLedger::IsSettled()) return true;
         if (++frames % kFramesBetweenMoves != 0 || Player::IsChangingScreen()) return false;
-        if (AnswerWhatBlocks()) return false;
-        // A press of the spin button ends auto spin.
-        if (Player::TopScreen<GamePlayScreen>() && Machine().IsAutoSpin()) TapMachineButton(player_, "Spin Button");
+        if (!AnswerWhatBlocks()) EndAutoSpin();
         return false;
     });
 }
 
+bool RandomPlayer::Shows(Moment moment) const {
+    const bool machine = Player::TopScreen<GamePlayScreen>() != nullptr;
+    switch (moment) {
+        case Moment::Any: return true;
+        case Moment::PopUp: return vodezeri::FrontPopUpId() != vodezeri::PopUpId::None;
+        case Moment::SpinTurning: return machine && Machine().GetState() == MachineState::Spinning;
+        case Moment::FreeSpins: return machine && Machine().IsFreeSpinMode();
+        case Moment::PickGame: return Player::TopScreen<vodezeri::PickGame>() != nullptr;
+        case Moment::CardGame: return Player::TopScreen<vodezeri::DoubleOrNothingScreen>() != nullptr;
+        case Moment::ScratchCard: return Player::TopScreen<vodezeri::MiniGame_ScratchGame>() != nullptr;
+        case Moment::Offline: return !IsOnline();
+    }
+    return true;
+}
+
 void RandomPlayer::NoteWhatShows() {
     if (const auto* screen = tessaly::TSYScreenManager::GetInstance().GetTopScreen()) {
-        reached_.insert(typeid(*screen).name());
+        tally_.reached.insert(typeid(*screen).name());
     }
     if (vodezeri::FrontPopUpId() != vodezeri::PopUpId::None) {
-        reached_.insert("popup " + std::to_string(static_cast<int>(vodezeri::FrontPopUpId())));
+        tally_.reached.insert("popup " + std::to_string(static_cast<int>(vodezeri::FrontPopUpId())));
     }
-    if (Player::TopScreen<GamePlayScreen>()) reached_.insert(vodezeri::GameUtil::GetInstance().GetMachineID());
+    if (Player::TopScreen<GamePlayScreen>()) tally_.reached.insert(vodezeri::GameUtil::GetInstance().GetMachineID());
 }
 
 std::string RandomPlayer::Reached() const {
     std::string text;
-    for (const std::string& place : reached_) text += place + "; ";
+    for (const std::string& place : tally_.reached) text += place + "; ";
     return text;
 }
 
-void RandomPlayer::Play() {
-    Open({}, kMachines[SeedFromEnvironment() % kMachines.size()]);
-    for (const char* frame : {"settings_button", "zel_home_button", "star", "barbg", "scratch_button"}) {
-        hudButtons_.push_back(PlaceOf("hud/" + std::string(frame), tessaly::kLayoutCentre));
-    }
-    ledger_.Begin(player_.Coins(), player_.Network());
-    player_.WatchFrames([this] { ledger_.BeforeFrame(); },
-                        [this] {
-                            ledger_.AfterFrame();
-                            WatchNetwork();
-                            NoteWhatShows();
-                        });
+std::string RandomPlayer::Carried() {
+    Json::Value carried;
+    carried["books"] = ledger_->Save();
+    carried["frames"] = Frame();
+    carried["detourFrames"] = tally_.detourFrames;
+    carried["tripsOffline"] = tally_.tripsOffline;
+    carried["serverChecks"] = tally_.serverChecks;
+    carried["closes"] = tally_.closes;
+    carried["ends"] = tally_.ends;
+    carried["facebookSignIns"] = tally_.facebookSignIns;
+    carried["failingSignIns"] = tally_.failingSignIns;
+    for (const std::string& place : tally_.reached) carried["reached"].append(place);
+    return carried.toStyledString();
+}
 
-    const int end = player_.FrameCount() + FramesFromEnvironment();
-    int stretchEnd = player_.FrameCount() + kStretchFrames;
-    while ((player_.FrameCount() < end || detours_ < kDetours) && !HasFailure()) {
-        Act();
-        if (Roll(10) == 0) CheckBooks();
-        if (player_.FrameCount() >= stretchEnd) {
-            ReachSpin();
-            TakeDetour(static_cast<Detour>(detours_++ % kDetours));
-            stretchEnd = player_.FrameCount() + kStretchFrames;
-        }
+void RandomPlayer::TakeOver(const std::string& text) {
+    const auto carried = server::ParseJson(text);
+    if (!carried) throw std::runtime_error("the last launch left nothing to go on with");
+    ledger_->Load(player_.Network(), (*carried)["books"].asString());
+    tally_.frames = (*carried)["frames"].asInt();
+    tally_.detourFrames = (*carried)["detourFrames"].asInt();
+    tally_.tripsOffline = (*carried)["tripsOffline"].asInt();
+    tally_.serverChecks = (*carried)["serverChecks"].asInt();
+    tally_.closes = (*carried)["closes"].asInt();
+    tally_.ends = (*carried)["ends"].asInt();
+    tally_.facebookSignIns = (*carried)["facebookSignIns"].asInt();
+    tally_.failingSignIns = (*carried)["failingSignIns"].asInt();
+    for (const Json::Value& place : (*carried)["reached"]) tally_.reached.insert(place.asString());
+}
+
+// The first launch signs in as a returning guest and opens a machine; a later one starts wherever the game takes it,
+// after a while away, with the Facebook session or without it.
+void RandomPlayer::StartLaunch(int launch) {
+    launch_ = launch;
+    random_.seed(SeedFromEnvironment() * 7919U + static_cast<std::uint32_t>(launch));
+    ledger_.emplace(Dues(player_.Content().ContentFolder()));
+    if (launch == 0) {
+        Open({}, kMachines[SeedFromEnvironment() % kMachines.size()]);
+        ledger_->Begin(player_.Network(), player_.RecordOnServer());
+    } else {
+        TakeOver(support::Recall(kCarried));
+        if (Roll(2) == 0) player_.Java().GiveFacebookProfile();
+        player_.Clock().Advance(kAway[Roll(kAway.size())]);
+        player_.Launch();
     }
-    // At the end the network is whole, so that the next report of the totals brings the server level with the device.
+    player_.WatchFrames({}, [this] {
+        ledger_->AfterFrame(Frame());
+        WatchNetwork();
+        NoteWhatShows();
+    });
+}
+
+// As the window closes it, or as a phone's system ends it in the background, without a word.
+void RandomPlayer::EndProcess() {
+    const bool close = Roll(2) == 0;
+    std::printf("launch %d ends, %s, at frame %d, showing %s\n", launch_ + 1, close ? "closed" : "in the background",
+                Frame(), WhatShows().c_str());
+    if (close) {
+        ++tally_.closes;
+        player_.Close();
+    } else {
+        ++tally_.ends;
+        player_.GoToBackground();
+    }
+    support::Remember(kCarried, Carried());
+    support::AskForAnotherLaunch();
+}
+
+// At the end the network is whole, so that the next report of the totals brings the server level with the device.
+void RandomPlayer::Finish() {
     EndNetworkTrouble();
     ReachSpin();
     Settle();
     CheckBooks();
-    EXPECT_FALSE(ledger_.ServerInDoubt()) << "no report of the totals was confirmed after the last failed request";
+    EXPECT_FALSE(ledger_->ServerInDoubt()) << "no report of the totals was confirmed after the last failed request";
+    for (const std::type_info* game : kDetourGames) {
+        EXPECT_TRUE(tally_.reached.contains(game->name())) << "the run never opened " << game->name();
+    }
+    std::printf(
+        "seed %u: %d frames over %d launches, %d of them random; %s\n%d closes, %d ends in the background, %d Facebook "
+        "sign-ins and %d that failed, %d trips offline, %d failed requests, %d checks of the server\nreached: %s\n",
+        SeedFromEnvironment(), Frame(), launch_ + 1, Frame() - tally_.detourFrames, ledger_->Summary().c_str(),
+        tally_.closes, tally_.ends, tally_.facebookSignIns, tally_.failingSignIns, tally_.tripsOffline,
+        ledger_->FailedRequests(), tally_.serverChecks, Reached().c_str());
+}
+
+void RandomPlayer::PlayLaunch(int launch) {
+    StartLaunch(launch);
+    const int frames = FramesFromEnvironment();
+    const int launchEnd = player_.FrameCount() + kShortestLaunch + Roll(kLaunchSpread);
+    const auto moment = static_cast<Moment>(Roll(kMoments));
+    int stretchEnd = player_.FrameCount() + kStretchFrames;
+    while (!HasFailure()) {
+        if (Frame() >= frames && !NextDetour()) return Finish();
+        const int pastEnd = player_.FrameCount() - launchEnd;
+        if (pastEnd >= 0 && (Shows(moment) || pastEnd >= kLongestWaitForMoment)) return EndProcess();
+        Act();
+        if (Roll(3) == 0) CheckBooks();
+        if (player_.FrameCount() >= stretchEnd) {
+            if (const auto detour = NextDetour()) {
+                const int before = player_.FrameCount();
+                ReachSpin();
+                TakeDetour(*detour);
+                tally_.detourFrames += player_.FrameCount() - before;
+            }
+            stretchEnd = player_.FrameCount() + kStretchFrames;
+        }
+    }
 }
 
 TEST_F(RandomPlayer, LosesNoCoinAndNeverGetsStuck) {
-    const std::uint32_t seed = SeedFromEnvironment();
-    SCOPED_TRACE("PAWFALL_MONKEY_SEED=" + std::to_string(seed));
-    try {
-        Play();
-    } catch (const std::exception& error) {
-        FAIL() << error.what() << " at frame " << player_.FrameCount() << ", showing " << WhatShows();
-    }
-    if (detours_ >= kDetours) {
-        for (const std::type_info* game : {&typeid(vodezeri::MiniGame_ScratchGame), &typeid(vodezeri::World1MiniGame),
-                                           &typeid(vodezeri::World2MiniGame), &typeid(vodezeri::World3MiniGame),
-                                           &typeid(vodezeri::DoubleOrNothingScreen)}) {
-            EXPECT_TRUE(reached_.contains(game->name())) << "the stretch never opened " << game->name();
+    RunLaunchesWhileAsked([this](int launch) {
+        SCOPED_TRACE("PAWFALL_MONKEY_SEED=" + std::to_string(SeedFromEnvironment()));
+        try {
+            PlayLaunch(launch);
+        } catch (const std::exception& error) {
+            FAIL() << error.what() << " at " << Where() << ", showing " << WhatShows();
         }
-    }
-    std::printf("seed %u: %d frames, %s\n%d trips offline, %d failed requests, %d checks of the server\nreached: %s\n",
-                seed, player_.FrameCount(), ledger_.Summary().c_str(), tripsOffline_, ledger_.FailedRequests(),
-                serverChecks_, Reached().c_str());
+    });
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace support {
 //
 //     RunLaunches({[] { JavaSide java; Save(); }, [] { JavaSide java; ExpectSaved(); }});
 void RunLaunches(const std::vector<std::function<void()>>& launches);
+// As RunLaunches, for as many launches as they ask for: each gets its number, from 0, and the next follows while the
+// one before called AskForAnotherLaunch.
+void RunLaunchesWhileAsked(const std::function<void(int)>& launch);
+void AskForAnotherLaunch();
 
 // Carries a value from one launch to the later ones. Empty when there is none.
 void Remember(const std::string& name, const std::string& value);
