@@ -106,10 +106,13 @@ void CoinLedger::Owe(const std::string& what, Coins amount) {
     if (amount == 0) return;
     Current().balance += amount;
     owed_ += amount;
-    dues_booked_.push_back({what, amount, "launch " + std::to_string(launch_ + 1) + ", frame " + std::to_string(frame_)});
+    dues_booked_.push_back(
+        {what, amount, "launch " + std::to_string(launch_ + 1) + ", frame " + std::to_string(frame_)});
     if (dues_booked_.size() > kDuesKept) dues_booked_.pop_front();
     ++duesSinceBalanced_;
-    if (kTrace) std::printf("due: %s %lld at %s\n", what.c_str(), static_cast<long long>(amount), dues_booked_.back().when.c_str());
+    if (kTrace)
+        std::printf("due: %s %lld at %s\n", what.c_str(), static_cast<long long>(amount),
+                    dues_booked_.back().when.c_str());
 }
 
 // Touches and trips to the background act between frames, so each frame is compared with the end of the last one.
@@ -134,6 +137,7 @@ void CoinLedger::FollowAccount() {
     const std::string& id = UserData::GetInstance().GetUserID();
     if (id.empty() || id == current_) return;
     const bool facebook = vodezeri::GameUtil::GetInstance().IsFBLogin();
+    const char* how = "";
     if (!accounts_.contains(id)) {
         Account& guest = Current();
         Account& account = accounts_[id];
@@ -141,13 +145,15 @@ void CoinLedger::FollowAccount() {
             account = std::exchange(guest, Account{});
             guest.movedTo = id;
             account.loginBonus = false;
+            how = ", taking its progress";
         } else {
             account.unknown = true;
+            how = ", a new record";
         }
         account.facebook = facebook;
     }
-    std::printf("at launch %d, frame %d, the device plays as %s, after %s%s\n", launch_ + 1, frame_, id.c_str(),
-                current_.c_str(), accounts_[current_].movedTo == id ? ", whose progress it took" : "");
+    std::printf("at launch %d, frame %d, the device plays as %s after %s%s\n", launch_ + 1, frame_, id.c_str(),
+                current_.c_str(), how);
     current_ = id;
 }
 
@@ -406,13 +412,14 @@ std::string CoinLedger::NameDifference(Coins difference) const {
                ", and holds coins again, counted twice";
     }
     for (auto due = dues_booked_.rbegin(); due != dues_booked_.rend(); ++due) {
-        if (due->amount == missing) return due->what + " (" + CoinsText(due->amount) + "), due at " + due->when + ", " + verdict;
+        if (due->amount == missing)
+            return due->what + " (" + CoinsText(due->amount) + "), due at " + due->when + ", " + verdict;
     }
     for (auto first = dues_booked_.rbegin(); first != dues_booked_.rend(); ++first) {
         for (auto second = first + 1; second != dues_booked_.rend(); ++second) {
             if (first->amount + second->amount == missing) {
-                return first->what + " (due at " + first->when + ") and " + second->what + " (due at " +
-                       second->when + "), " + verdict;
+                return first->what + " (due at " + first->when + ") and " + second->what + " (due at " + second->when +
+                       "), " + verdict;
             }
         }
     }
@@ -439,7 +446,8 @@ std::string CoinLedger::CompareWithServer(const server::Record& onServer) {
     for (int i = 1; i <= vodezeri::kAchievementCount; ++i) {
         const bool onTheServer = achievements && achievements->isObject() && achievements->isMember(AchievementId(i));
         if (onTheServer != user.IsAchieved(AchievementId(i))) {
-            text += "achievement " + AchievementId(i) + (onTheServer ? " is only on the server. " : " is only on the device. ");
+            text += "achievement " + AchievementId(i) +
+                    (onTheServer ? " is only on the server. " : " is only on the device. ");
         }
     }
     return text;
@@ -493,8 +501,10 @@ void CoinLedger::FromJson(const Json::Value& books) {
         Account& account = accounts_[id];
         account.balance = entry["balance"].asInt64();
         account.levelPaid = entry["levelPaid"].asInt();
-        for (const Json::Value& achievement : entry["achievements"]) account.achievements.insert(achievement.asString());
-        for (const Json::Value& achievement : entry["toOffer"]) account.achievementsToOffer.push_back(achievement.asString());
+        for (const Json::Value& achievement : entry["achievements"])
+            account.achievements.insert(achievement.asString());
+        for (const Json::Value& achievement : entry["toOffer"])
+            account.achievementsToOffer.push_back(achievement.asString());
         for (const Json::Value& week : entry["tallyWeeks"]) account.tallyWeeks.insert(week.asInt());
         account.lastHourly = entry["lastHourly"].asInt64();
         account.cardPlayedAt = entry["cardPlayedAt"].asInt64();

@@ -72,13 +72,13 @@ private:
         std::set<std::string> achievements;
         // Booked, and not yet offered: the machine offers them by a popup once the server has them.
         std::vector<std::string> achievementsToOffer;
-        std::set<int> tallyWeeks;      // whose reward is booked
+        std::set<int> tallyWeeks;        // whose reward is booked
         std::int64_t lastHourly = -1;    // seconds; unknown at first
         std::int64_t cardPlayedAt = -1;  // the day's scratch card, in seconds
         bool loginBonus = false;
         bool facebook = false;
-        bool unknown = false;   // its balance is taken as the first quiet moment finds it
-        std::string movedTo;    // the account that a link gave its progress to
+        bool unknown = false;  // its balance is taken as the first quiet moment finds it
+        std::string movedTo;   // the account that a link gave its progress to
     };
     // What a machine holds of a spin, until its reels stop.
     struct Look {

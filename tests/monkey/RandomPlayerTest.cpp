@@ -44,6 +44,7 @@
 #include "tests/player/steps/LobbySteps.h"
 #include "tests/player/steps/OverlaySteps.h"
 #include "tests/player/steps/PickGameSteps.h"
+#include "tests/player/steps/ScratchCardSteps.h"
 #include "tests/slotengine/MachineTest.h"
 #include "tests/support/Launches.h"
 
@@ -141,12 +142,12 @@ constexpr int kMoments = 8;
 
 // What the launches count, carried from one to the next.
 struct Tally {
-    int frames = 0;         // played by the launches before
-    int detourFrames = 0;   // on the scripted ways
+    int frames = 0;        // played by the launches before
+    int detourFrames = 0;  // on the scripted ways
     int tripsOffline = 0;
     int serverChecks = 0;
     int closes = 0;
-    int ends = 0;           // of the process in the background
+    int ends = 0;  // of the process in the background
     int facebookSignIns = 0;
     int failingSignIns = 0;
     std::set<std::string> reached;
@@ -250,6 +251,15 @@ Point RandomPlayer::HotSpot() {
 }
 
 void RandomPlayer::Act() {
+    // On the scratch card, most moves scratch, so that the day's card is played.
+    if (const auto* card = Player::TopScreen<ScratchCard>(); card && Roll(3) > 0) {
+        if (card->GetState() == ScratchCard::CardState::ScratchingTiles)
+            return ScratchTile(player_, Roll(ScratchCard::kTiles));
+        if (card->GetState() == ScratchCard::CardState::InvitingToJackpot ||
+            card->GetState() == ScratchCard::CardState::ScratchingJackpot) {
+            return StrokeJackpotPanel(player_);
+        }
+    }
     const int roll = Roll(200);
     const bool idleMachine = Player::TopScreen<GamePlayScreen>() && Machine().GetState() == MachineState::Idle;
     if (idleMachine && Roll(3) > 0) {  // most of the time goes to spins

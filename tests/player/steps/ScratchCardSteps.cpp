@@ -85,12 +85,16 @@ void ScratchTile(Player& player, int tile) {
     player.Drag(centre - Point{26, 0}, centre + Point{26, 0});
 }
 
-// Four strokes clear most of the panel, and end within the second that the card waits before its result, so that no
-// release dismisses the result unseen.
-void ScratchJackpotPanel(Player& player) {
+void StrokeJackpotPanel(Player& player) {
     for (float y = kJackpotPanel.y + 20; y < kJackpotPanel.y + kJackpotPanel.height; y += 36) {
         player.Drag({kJackpotPanel.x - 20, y}, {kJackpotPanel.x + kJackpotPanel.width + 4, y});
     }
+}
+
+// Four strokes clear most of the panel, and end within the second that the card waits before its result, so that no
+// release dismisses the result unseen.
+void ScratchJackpotPanel(Player& player) {
+    StrokeJackpotPanel(player);
     player.RunUntil("the scratch card's result", [] { return Card().GetState() == State::ShowingResult; });
 }
 

@@ -32,8 +32,9 @@ int KindShown(const Player& player, const Picture& picture, int tile);
 ScratchCard& OpenScratchCard(Player& player, std::int64_t seed);
 // A stroke across the middle of the tile.
 void ScratchTile(Player& player, int tile);
-// Strokes across the grand-prize panel until its result shows.
+// Strokes across the grand-prize panel until its result shows; or only the strokes, whatever they lead to.
 void ScratchJackpotPanel(Player& player);
+void StrokeJackpotPanel(Player& player);
 // The card, which must be the top screen.
 ScratchCard& Card();
 
