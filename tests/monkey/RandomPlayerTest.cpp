@@ -15,6 +15,7 @@
 //     PAWFALL_MONKEY_SEED=7 PAWFALL_MONKEY_FRAMES=500000 build/release/tests/monkey_tests
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -61,7 +62,8 @@ using vodezeri::WorldSelectionScreen;
 constexpr std::array kMachines{"zel_slots_1",  "zel_slots_2",  "zel_slots_3",
                                "dorv_slots_1", "dorv_slots_2", "dorv_slots_3"};
 constexpr std::array kGrids{kLosingGrid, kWinningGrid, kBigWinGrid, kFreeSpinsGrid, kBonusGrid};
-constexpr Point kDoubleIt{320, 60};  // on the big-win popup
+constexpr Point kDoubleIt{320, 60};        // on the big-win popup
+constexpr Point kHourlyCollect{426, 198};  // on the lobby's board
 constexpr std::array kMachineButtons{"Spin Button", "Spin Button",     "Spin Button",     "Bet Button",
                                      "Line Button", "Max Line Button", "Pay Table Button"};
 // Buttons of the popups and overlays: their collect, close, OK, lobby and double-or-nothing buttons.
@@ -235,6 +237,10 @@ Point RandomPlayer::HotSpot() {
         return CentreOfMachineButton(button);
     }
     if (Player::TopScreen<WorldSelectionScreen>() && Roll(2) == 0) return PlaceOfMachine(kMachines[Roll(3)]);
+    if (Player::TopScreen<LobbyScreen>() && Roll(2) == 0) {
+        const int spot = Roll(3);
+        return spot == 2 ? kHourlyCollect : PlaceOf(spot == 0 ? "lobby/zel" : "lobby/dorv");
+    }
     if (auto* game = Player::TopScreen<vodezeri::PickGame>(); game && Roll(2) == 0) {
         return game->PickAt(Roll(vodezeri::kPicks)).GetTouchCentre();
     }
@@ -652,7 +658,9 @@ void RandomPlayer::Finish() {
 void RandomPlayer::PlayLaunch(int launch) {
     StartLaunch(launch);
     const int frames = FramesFromEnvironment();
-    const int launchEnd = player_.FrameCount() + kShortestLaunch + Roll(kLaunchSpread);
+    // A short run ends its process a few times too.
+    const int launchEnd =
+        player_.FrameCount() + kShortestLaunch + Roll(std::clamp(frames / 2, kShortestLaunch, kLaunchSpread));
     const auto moment = static_cast<Moment>(Roll(kMoments));
     int stretchEnd = player_.FrameCount() + kStretchFrames;
     while (!HasFailure()) {
