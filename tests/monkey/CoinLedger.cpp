@@ -99,12 +99,16 @@ std::string CoinLedger::Save() {
 }
 
 void CoinLedger::BeforeBack() {
-    backPressed_ = true;
+    if (scratchCard_ && Player::TopScreen<vodezeri::MiniGame_ScratchGame>() == scratchCard_.get() &&
+        vodezeri::FrontPopUpId() == PopUpId::None) {
+        scratchForfeited_ = true;
+    }
 }
 
 void CoinLedger::Owe(const std::string& what, Coins amount) {
     if (amount == 0) return;
     Current().balance += amount;
+    if (Current().unknown) Current().owedWhileUnknown += amount;
     owed_ += amount;
     dues_booked_.push_back(
         {what, amount, "launch " + std::to_string(launch_ + 1) + ", frame " + std::to_string(frame_)});
@@ -127,7 +131,6 @@ void CoinLedger::AfterFrame(int frame) {
     // A guest whose progress a link took has none to be paid for.
     if (IsPlaying() && !Current().unknown && Current().movedTo.empty()) FollowLevelsAndAchievements();
     FollowBonuses();
-    backPressed_ = false;
     coinsBefore_ = UserData::GetInstance().GetTotalCoins();
 }
 
@@ -151,6 +154,9 @@ void CoinLedger::FollowAccount() {
             how = ", a new record";
         }
         account.facebook = facebook;
+    } else if (!accounts_[id].movedTo.empty()) {
+        accounts_[id].unknown = true;
+        how = ", which starts over";
     }
     std::printf("at launch %d, frame %d, the device plays as %s after %s%s\n", launch_ + 1, frame_, id.c_str(),
                 current_.c_str(), how);
@@ -226,10 +232,6 @@ void CoinLedger::FollowScratchCard() {
         scratchForfeited_ = false;
     }
     if (!card) return;
-    if (backPressed_ && Player::TopScreen<vodezeri::MiniGame_ScratchGame>() &&
-        vodezeri::FrontPopUpId() == PopUpId::None) {
-        scratchForfeited_ = true;
-    }
     if (scratchWin_ || card->GetExposedCount() < vodezeri::MiniGame_ScratchGame::kTilesToExpose) return;
     const std::int64_t now = engine::clock::Seconds();
     Account& account = Current();
@@ -358,7 +360,15 @@ std::string CoinLedger::Check(bool online) {
     Account& account = Current();
     const Coins device = OnDevice();
     if (account.unknown) {  // a new record: what it starts with is its own
-        account.unknown = false;
+        if (!account.movedTo.empty() && device - account.owedWhileUnknown > dues_.welcome) {
+            text += "account " + current_ + " gave its progress to the linked account " + account.movedTo +
+                    ", and holds " + CoinsText(device - account.owedWhileUnknown) +
+                    " coins again where a guest that starts over has " + CoinsText(dues_.welcome) +
+                    ": they are counted twice. ";
+        }
+        const bool facebook = account.facebook;
+        account = Account{};
+        account.facebook = facebook;
         account.balance = device;
         account.levelPaid = dues_.LevelFor(user.GetXP());
         for (int i = 1; i <= vodezeri::kAchievementCount; ++i) {
@@ -407,10 +417,6 @@ std::string CoinLedger::Check(bool online) {
 std::string CoinLedger::NameDifference(Coins difference) const {
     const Coins missing = difference < 0 ? -difference : difference;
     const char* verdict = difference < 0 ? "never paid" : "paid twice";
-    if (!accounts_.at(current_).movedTo.empty() && difference > 0) {
-        return "this guest gave its progress to the linked account " + accounts_.at(current_).movedTo +
-               ", and holds coins again, counted twice";
-    }
     for (auto due = dues_booked_.rbegin(); due != dues_booked_.rend(); ++due) {
         if (due->amount == missing)
             return due->what + " (" + CoinsText(due->amount) + "), due at " + due->when + ", " + verdict;
@@ -474,6 +480,7 @@ Json::Value CoinLedger::ToJson() const {
         entry["loginBonus"] = account.loginBonus;
         entry["facebook"] = account.facebook;
         entry["unknown"] = account.unknown;
+        entry["owedWhileUnknown"] = Json::Int64{account.owedWhileUnknown};
         entry["movedTo"] = account.movedTo;
     }
     books["current"] = current_;
@@ -511,6 +518,7 @@ void CoinLedger::FromJson(const Json::Value& books) {
         account.loginBonus = entry["loginBonus"].asBool();
         account.facebook = entry["facebook"].asBool();
         account.unknown = entry["unknown"].asBool();
+        account.owedWhileUnknown = entry["owedWhileUnknown"].asInt64();
         account.movedTo = entry["movedTo"].asString();
     }
     current_ = books["current"].asString();

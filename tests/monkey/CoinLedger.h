@@ -28,7 +28,7 @@ namespace support {
 //
 // A screen that goes (a restart after a long time away, a Facebook sign-in, a process that ends) leaves what it held
 // owed, and the launch after a process end takes the books over (Save, Load). The books are kept for each account: a
-// Facebook sign-in that links a guest to a new account moves the guest's progress there, and leaves the guest nothing.
+// Facebook sign-in that links a guest to a new account moves the guest's progress there, and the guest starts over.
 //
 // It watches the end of each frame (see Player::WatchFrames). It also follows whether the server can be behind the
 // device: from a failed request until a later report of the totals is confirmed.
@@ -78,7 +78,8 @@ private:
         bool loginBonus = false;
         bool facebook = false;
         bool unknown = false;  // its balance is taken as the first quiet moment finds it
-        std::string movedTo;   // the account that a link gave its progress to
+        vodezeri::Coins owedWhileUnknown = 0;
+        std::string movedTo;  // the account that a link gave its progress to, which it starts over without
     };
     // What a machine holds of a spin, until its reels stop.
     struct Look {
@@ -125,7 +126,6 @@ private:
     engine::Ref<vodezeri::MiniGame_ScratchGame> scratchCard_;
     std::optional<vodezeri::Coins> scratchWin_;  // once the card has been played
     bool scratchForfeited_ = false;
-    bool backPressed_ = false;
     vodezeri::PopUpId frontPopUp_ = vodezeri::PopUpId::None;
     bool hourlyDue_ = false;
     vodezeri::Coins coinsBefore_ = 0;

@@ -32,6 +32,7 @@ Dues::Dues(const std::filesystem::path& contentFolder) {
     for (const Json::Value& row : Table(contentFolder, "levels")) {
         levels_.push_back({row["xpRequired"].asInt64(), row["rewardCoins"].asInt64()});
     }
+    welcome = Table(contentFolder, "welcomeBonus")[0]["coins"].asInt64();
     hourly = Table(contentFolder, "hourlyBonus")[0]["coins"].asInt64();
     const Json::Value rewards = Table(contentFolder, "rewards");
     login = Amount(rewards, "login", "coins");

@@ -23,6 +23,7 @@ struct Dues {
     // What reaching the level pays; 0 past the table's end.
     vodezeri::Coins LevelReward(int level) const;
 
+    vodezeri::Coins welcome = 0;  // what a new record starts with
     vodezeri::Coins hourly = 0;
     vodezeri::Coins login = 0;
     vodezeri::Coins achievement = 0;

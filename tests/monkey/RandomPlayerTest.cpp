@@ -91,6 +91,8 @@ constexpr int kLongestWaitForMoment = 3000;
 constexpr int kGuesses = 6;          // the two pictures and the four suits
 constexpr int kPointsPerLevel = 40;  // four spins at the first bet
 constexpr int kLevelOpeningEveryWorld = 12;
+constexpr std::array kHudButtons{"settings_button", "zel_home_button", "star", "barbg", "scratch_button"};
+constexpr int kScratchButton = 4;
 constexpr float kWidth = 480;
 constexpr float kHeight = 320;
 constexpr char kCarried[] = "random-player";  // what one launch leaves the next
@@ -248,17 +250,21 @@ Point RandomPlayer::HotSpot() {
         return Roll(4) > 0 ? PlaceOfGuess(static_cast<vodezeri::DoNGuess>(Roll(kGuesses))) : PlaceOfCashOut();
     }
     if (hudButtons_.empty() && (Player::TopScreen<LobbyScreen>() || Player::TopScreen<GamePlayScreen>())) {
-        for (const char* frame : {"settings_button", "zel_home_button", "star", "barbg", "scratch_button"}) {
+        for (const char* frame : kHudButtons) {
             hudButtons_.push_back(PlaceOf("hud/" + std::string(frame), tessaly::kLayoutCentre));
         }
     }
-    if (!hudButtons_.empty() && Roll(3) == 0) return hudButtons_[Roll(hudButtons_.size())];
+    if (!hudButtons_.empty() && Roll(3) == 0) {
+        // The day's card, while it is due, draws the eye.
+        return hudButtons_[!ledger_->CardPlayedToday() && Roll(2) == 0 ? kScratchButton : Roll(hudButtons_.size())];
+    }
     return kPopUpButtons[Roll(kPopUpButtons.size())];
 }
 
 void RandomPlayer::Act() {
-    // On the scratch card, most moves scratch, so that the day's card is played.
+    // On the scratch card, most moves scratch, so that the day's card is played, now and then offline.
     if (const auto* card = Player::TopScreen<ScratchCard>(); card && Roll(3) > 0) {
+        if (Roll(8) == 0) GoOffline();
         if (card->GetState() == ScratchCard::CardState::ScratchingTiles)
             return ScratchTile(player_, Roll(ScratchCard::kTiles));
         if (card->GetState() == ScratchCard::CardState::InvitingToJackpot ||
