@@ -272,6 +272,12 @@ void RandomPlayer::Act() {
             return StrokeJackpotPanel(player_);
         }
     }
+    // What offers a Facebook sign-in is often taken up, whatever the machine still holds behind it.
+    const vodezeri::PopUpId front = vodezeri::FrontPopUpId();
+    if ((front == vodezeri::PopUpId::FBLogin && Roll(3) == 0) ||
+        (front == vodezeri::PopUpId::SwashbucklingResult && Roll(8) == 0)) {
+        return SignInWithFacebook();
+    }
     const int roll = Roll(200);
     const bool idleMachine = Player::TopScreen<GamePlayScreen>() && Machine().GetState() == MachineState::Idle;
     if (idleMachine && Roll(3) > 0) {  // most of the time goes to spins
