@@ -114,6 +114,5 @@ void GameApplication::RefreshBonuses() {
     UserData& user = UserData::GetInstance();
     user.GetHourlyBonusData();
     user.SetHourlyBonusTimeKnown(false);
-    user.GetDailyBonusRemainingTime();
-    GameUtil::GetInstance().dailyBonusDataReceived = true;  // on its way: the next lobby need not ask again
+    user.GetDailyBonusRemainingTime();  // should its reply not come, the next lobby asks again
 }

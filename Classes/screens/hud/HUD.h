@@ -48,7 +48,8 @@ public:
     // Queues the waiting unlock popup once nothing is in its way.
     void Update();
 
-    // Offers the scratch card if the daily bonus is due, and withdraws it if not.
+    // Offers the scratch card while the daily bonus's time is known and has run out, and withdraws it otherwise. Draw
+    // asks again every frame.
     void SetDailyPlunderActive();
     void CalculateLeadIndicatorProgress();
 

@@ -1,6 +1,7 @@
 #include "DataManagers/UserData.h"
 
 #include "DataManagers/GameData.h"
+#include "DataManagers/GameUtil.h"
 #include "DataManagers/record/ProgressKeeper.h"
 #include "DataManagers/unused/FriendsData.h"
 #include "engine/core/Clock.h"
@@ -29,6 +30,8 @@ void UserData::HandOverProgress() {
 
 void UserData::ResetInstance() {
     keeper_->Close();
+    // The daily bonus's time is the player's, so the next lobby asks for the next one's.
+    GameUtil::GetInstance().dailyBonusDataReceived = false;
     requests_->record.Purge();  // the next player must not be given this one's record
     record_.progress.achievements = {};
     Totals().coins = 0;
