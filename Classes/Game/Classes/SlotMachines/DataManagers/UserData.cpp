@@ -2,6 +2,7 @@
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
+#include "DataManagers/record/BonusResets.h"
 #include "DataManagers/record/ProgressKeeper.h"
 #include "DataManagers/unused/FriendsData.h"
 #include "engine/core/Clock.h"
@@ -18,7 +19,9 @@ UserData::UserData()
       tallyReceiptTime_(engine::clock::Seconds()),
       requests_(std::make_unique<UserRequests>()),
       saves_(std::make_unique<SaveQueue>()),
-      keeper_(std::make_unique<ProgressKeeper>(record_.progress, *requests_, *saves_)) {
+      keeper_(std::make_unique<ProgressKeeper>(record_.progress, *requests_, *saves_)),
+      resets_(std::make_unique<BonusResets>(*requests_, *saves_)) {
+    resets_->OnConfirmed(Bonus::Daily, std::bind_front(&UserData::ResetDailyBonusResponse, this));
     AddFacebookObservers();
 }
 
@@ -30,6 +33,7 @@ void UserData::HandOverProgress() {
 
 void UserData::ResetInstance() {
     keeper_->Close();
+    resets_->Close();
     // The daily bonus's time is the player's, so the next lobby asks for the next one's.
     GameUtil::GetInstance().dailyBonusDataReceived = false;
     requests_->record.Purge();  // the next player must not be given this one's record

@@ -17,6 +17,7 @@
 
 namespace vodezeri {
 
+class BonusResets;
 class FriendsData;
 class JsonView;
 class ProgressKeeper;
@@ -114,7 +115,8 @@ public:
     bool IsCrossPromoShown(std::string_view id) const { return record_.offersShown.Contains(id); }
     void SetCrossPromoShown(const std::string& id);
 
-    // Bonus times, which the replies put into GameUtil (UserDataBonuses.cpp).
+    // Bonus times, which the replies put into GameUtil (UserDataBonuses.cpp). A reset that the server has not
+    // confirmed is sent again with each of these questions, and the bonus counts as taken meanwhile.
     void GetHourlyBonusData();
     void ResetHourlyBonus();
     bool IsHourlyBonusTimeKnown() const { return hourlyBonusTimeKnown_; }
@@ -252,6 +254,7 @@ private:
     std::unique_ptr<UserRequests> requests_;
     std::unique_ptr<SaveQueue> saves_;
     std::unique_ptr<ProgressKeeper> keeper_;
+    std::unique_ptr<BonusResets> resets_;
 };
 
 }  // namespace vodezeri

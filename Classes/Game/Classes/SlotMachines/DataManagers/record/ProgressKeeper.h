@@ -41,6 +41,9 @@ public:
     void ReportWorlds();
     // Another request has changed the totals on the server.
     void DoubtTotals() { totalsInDoubt_ = true; }
+    // Writes the device's progress to the store at once, as for a save that fails, so that a save of another kind that
+    // stays on the device cannot outlast the progress that it goes with.
+    void KeepOnDevice();
 
 private:
     using Confirmation = std::function<void(const ServerReply& reply)>;
@@ -58,7 +61,6 @@ private:
     void TakeConfirmedTotals(const PlayerTotals& totals);
     void OnUnconfirmed();
     void OnDrained(bool confirmed);
-    void KeepOnDevice();
 
     PlayerProgress& model_;
     UserRequests& requests_;

@@ -1,0 +1,60 @@
+#include "DataManagers/record/BonusResets.h"
+
+#include <algorithm>
+
+#include "DataManagers/GameUtil.h"
+#include "engine/core/Clock.h"
+
+namespace vodezeri {
+
+BonusResets::BonusResets(UserRequests& requests, SaveQueue& queue)
+    : queue_(queue),
+      hourly_{requests.resetHourlyBonus, store::kHourlyBonusTaken, "lastBonusTime", kHourlyBonusSeconds},
+      daily_{requests.resetDailyBonus, store::kDailyBonusTaken, "remainingTime", kDailyBonusSeconds} {}
+
+void BonusResets::Take(Bonus bonus) {
+    if (!IsOpen()) return;
+    Of(bonus).taken.Set(userID_, engine::clock::Seconds());
+    Send(bonus);
+}
+
+void BonusResets::SendPending() {
+    if (!IsOpen()) return;
+    for (const Bonus bonus : {Bonus::Hourly, Bonus::Daily}) {
+        const Kind& kind = Of(bonus);
+        if (kind.taken.Get(userID_) == 0) continue;
+        if (TakenAt(bonus)) {
+            Send(bonus);
+        } else {
+            kind.taken.Set(userID_, 0);
+        }
+    }
+}
+
+std::optional<std::int64_t> BonusResets::TakenAt(Bonus bonus) const {
+    if (!IsOpen()) return std::nullopt;
+    const Kind& kind = Of(bonus);
+    const std::int64_t now = engine::clock::Seconds();
+    const std::int64_t taken = std::min(kind.taken.Get(userID_), now);  // a clock turned back counts it as now
+    if (taken == 0 || taken + kind.period <= now) return std::nullopt;
+    return taken;
+}
+
+// One at a time for each bonus. The key is cleared only if no later take has replaced it meanwhile.
+void BonusResets::Send(Bonus bonus) {
+    Kind& kind = Of(bonus);
+    if (std::exchange(kind.onItsWay, true)) return;
+    const auto onReply = [this, bonus, userID = userID_, taken = kind.taken.Get(userID_)](const ServerReply& reply) {
+        Kind& sent = Of(bonus);
+        sent.onItsWay = false;
+        if (!reply.Result()[sent.confirmation]) return;
+        if (sent.taken.Get(userID) == taken) sent.taken.Set(userID, 0);
+        if (userID == userID_ && sent.onConfirmed) sent.onConfirmed(reply);
+    };
+    const auto onFailure = [this, bonus](Failure failure) {
+        if (failure != Failure::WillRetry) Of(bonus).onItsWay = false;
+    };
+    queue_.Add(kind.request, kind.request.Text(userID_), {onReply, onFailure});
+}
+
+}  // namespace vodezeri
