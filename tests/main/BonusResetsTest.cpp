@@ -168,6 +168,22 @@ INSTANTIATE_TEST_SUITE_P(BonusResets, CardPlayedOffline,
                                          ReturnCase{"TheNextDay", 25h, false, true}),
                          testing::PrintToStringParamName());
 
+// The daily bonus is spent once the tiles are scratched, whether or not the server hears of it.
+TEST(BonusResets, ACardLeftOfflineBeforeItsResultIsNotOfferedAgain) {
+    Player player;
+    EnterLobby(player);
+    player.SetOnline(false);
+    const ScratchDeal deal = DealFor(kSeed);
+    OpenScratchCard(player, kSeed);
+    for (const int kind : {1, 3}) {
+        for (const int tile : deal.TilesOf(kind)) ScratchTile(player, tile);
+    }
+    RunUntilCardState(player, State::ShowingResult);
+    player.PressBack();
+    player.RunUntilScreen<LobbyScreen>();
+    EXPECT_FALSE(OpensTheCard(player)) << "the card is offered again";
+}
+
 // The hourly bonus is paid once an hour whichever of its two requests goes astray: the reset, whose every try meets a
 // server error until the game gives it up, or the coins, still on their way as the process ends.
 struct LostRequestCase {

@@ -78,7 +78,9 @@ void UserData::GetDailyBonusResponse(const ServerReply& reply) {
     Announce(notification::kGotDailyBonusTime);
 }
 
+// The day's card is spent from here, even if its player leaves it before the result.
 void UserData::ResetDailyBonus() {
+    GameUtil::GetInstance().SetDailyBonusRemaining(kDailyBonusSeconds);
     resets_->Take(Bonus::Daily);
 }
 
