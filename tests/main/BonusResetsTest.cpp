@@ -231,6 +231,24 @@ TEST_P(HourlyBonus, IsNotPaidAgainWithinTheHourAfterARestart) {
     RunLaunches({collect, returnWithinTheHour});
 }
 
+// Once a later save goes through, the server is reachable again.
+TEST(BonusResets, AResetThatFailedReachesTheServerWithTheNextSave) {
+    Player player;
+    EnterLobby(player);
+    const std::int64_t collected = engine::clock::Seconds();
+    player.Network().FailNext(TestNetwork::Fault::Status500, "User.resetBonusTime", 6);
+    player.Tap(kHourlyCollect);
+    player.RunUntilQuiet();
+    EXPECT_LT(player.RecordOnServer().Number(server::kLastBonusTime), collected);
+
+    ChooseTeam(player, "zel");
+    TapHome(player);
+    player.RunUntilScreen<LobbyScreen>();
+    player.RunUntilQuiet();
+    EXPECT_GE(player.RecordOnServer().Number(server::kLastBonusTime), collected);
+    ExpectCoins(player, kWelcome + kHourly);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BonusResets, HourlyBonus,
     testing::Values(LostRequestCase{"TheResetFailing", "User.resetBonusTime", TestNetwork::Fault::Status500, 6, true},

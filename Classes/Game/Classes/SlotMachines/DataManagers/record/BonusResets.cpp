@@ -1,6 +1,7 @@
 #include "DataManagers/record/BonusResets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "DataManagers/GameUtil.h"
 #include "engine/core/Clock.h"
@@ -9,8 +10,13 @@ namespace vodezeri {
 
 BonusResets::BonusResets(UserRequests& requests, SaveQueue& queue)
     : queue_(queue),
-      hourly_{requests.resetHourlyBonus, store::kHourlyBonusTaken, "lastBonusTime", kHourlyBonusSeconds},
-      daily_{requests.resetDailyBonus, store::kDailyBonusTaken, "remainingTime", kDailyBonusSeconds} {}
+      hourly_{requests.resetHourlyBonus, store::kHourlyBonusTaken, kHourlyBonusSeconds},
+      daily_{requests.resetDailyBonus, store::kDailyBonusTaken, kDailyBonusSeconds} {
+    // A confirmed save shows the server reachable again.
+    queue_.AddDrainedHandler([this](bool confirmed) {
+        if (confirmed) SendPending();
+    });
+}
 
 void BonusResets::Take(Bonus bonus) {
     if (!IsOpen()) return;
@@ -47,7 +53,7 @@ void BonusResets::Send(Bonus bonus) {
     const auto onReply = [this, bonus, userID = userID_, taken = kind.taken.Get(userID_)](const ServerReply& reply) {
         Kind& sent = Of(bonus);
         sent.onItsWay = false;
-        if (!reply.Result()[sent.confirmation]) return;
+        if (!reply.Confirms()) return;
         if (sent.taken.Get(userID) == taken) sent.taken.Set(userID, 0);
         if (userID == userID_ && sent.onConfirmed) sent.onConfirmed(reply);
     };

@@ -14,9 +14,10 @@ enum class Bonus { Hourly, Daily };
 
 // The resets of the hourly and the daily bonus that the server has not confirmed. Each is kept in the device's store,
 // under the player's id, from the moment that the player takes the bonus until the server confirms its reset, and is
-// sent again at each sign-in and each time the game asks for the bonus times. Meanwhile the game counts the bonus as
-// taken at the time the player took it, so that neither a failed request nor a restart pays it twice. A reset whose
-// bonus has come due again since is dropped: sending it then would only put the next bonus off.
+// sent again at each sign-in, each time the game asks for the bonus times and after each save that the server confirms.
+// Meanwhile the game counts the bonus as taken at the time the player took it, so that neither a failed request nor a
+// restart pays it twice. A reset whose bonus has come due again since is dropped: sending it then would only put the
+// next bonus off.
 class BonusResets {
 public:
     BonusResets(UserRequests& requests, SaveQueue& queue);
@@ -39,8 +40,7 @@ private:
     struct Kind {
         ServerRequest& request;
         store::PlayerTimeKey taken;
-        const char* confirmation;  // the member of the reply that shows the reset done
-        int period;                // seconds from one bonus to the next
+        int period;  // seconds from one bonus to the next
         ServerRequest::ReplyHandler onConfirmed = {};
         bool onItsWay = false;
     };

@@ -22,7 +22,7 @@ void MarkPlatform(Json::Value& update) {
 
 ProgressKeeper::ProgressKeeper(PlayerProgress& model, UserRequests& requests, SaveQueue& queue)
     : model_(model), requests_(requests), queue_(queue) {
-    queue_.SetDrainedHandler(std::bind_front(&ProgressKeeper::OnDrained, this));
+    queue_.AddDrainedHandler(std::bind_front(&ProgressKeeper::OnDrained, this));
 }
 
 void ProgressKeeper::Open(std::string userID) {
