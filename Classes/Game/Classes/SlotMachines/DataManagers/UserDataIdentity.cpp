@@ -84,10 +84,12 @@ void UserData::SyncAccounts() {
     profile["email"] = profile_.email;
     // A new account takes the guest's progress from the server, and the guest starts over: so all of it has to be
     // there first, and none may stay on the device to refill the guest at its next sign-in.
+    // The server may have given the account's own id, which is no guest's.
     const std::string guestID = store::kUniqueGameID.Get();
-    keeper_->DeliverBeforeLink(guestID);
-    saves_->AfterSaves([this, guestID, profile] {
-        if (!keeper_->ReleaseForLink(guestID)) return RejectReply(requests_->syncAccounts);
+    const bool fromGuest = guestID != userID_;
+    if (fromGuest) keeper_->DeliverBeforeLink(guestID);
+    saves_->AfterSaves([this, guestID, fromGuest, profile] {
+        if (fromGuest && !keeper_->ReleaseForLink(guestID)) return RejectReply(requests_->syncAccounts);
         requests_->syncAccounts.Ask(this, &UserData::GetSyncAccountsResponse, guestID, userID_, profile);
     });
 }
