@@ -71,12 +71,12 @@ TEST(FacebookLink, MovesTheGuestsProgressToTheAccountAndAGuestAfterwardsStartsOv
         EXPECT_EQ(UserData::GetInstance().GetUserID(), player.GuestId());
         EXPECT_EQ(player.Coins(), kWelcome);
         EXPECT_EQ(UserData::GetInstance().GetXP(), 0);
-        EXPECT_FALSE(UserData::GetInstance().IsAchieved("a_14"));
-        DismissGreetings(player);
         const server::Record guest = player.RecordOnServer();
         EXPECT_EQ(guest.Number("coins"), kWelcome);
         EXPECT_EQ(guest.Number("xp"), 0);
         EXPECT_EQ(ExperienceKeptOnDevice(player.GuestId()), 0);
+        RunUntilPopUp(player, PopUpId::WelcomeBonus);
+        player.Screenshot("facebook-link-guest-starts-over");
 
         const server::Record account = player.Server().RecordOf(Recall("account"));
         EXPECT_EQ(std::to_string(account.Number("coins")), Recall("coins"));
@@ -92,6 +92,8 @@ TEST(FacebookLink, MovesTheGuestsProgressToTheAccountAndAGuestAfterwardsStartsOv
         EXPECT_EQ(std::to_string(player.Coins()), Recall("coins"));
         EXPECT_EQ(std::to_string(UserData::GetInstance().GetXP()), Recall("xp"));
         EXPECT_EQ(std::to_string(player.CoinsOnServer()), Recall("coins"));
+        EXPECT_EQ(player.Server().RecordOf(player.GuestId()).Number("coins"), kWelcome)
+            << "an account takes a guest once";
         player.Close();
     };
     RunLaunches({linkAfterPlayingOffline, startWithoutFacebook, signInAgain});
