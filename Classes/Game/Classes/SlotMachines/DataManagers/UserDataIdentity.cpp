@@ -83,8 +83,8 @@ void UserData::SyncAccounts() {
     profile["gender"] = profile_.gender;
     profile["email"] = profile_.email;
     // A new account takes the guest's progress from the server, and the guest starts over: so all of it has to be
-    // there first, and none may stay on the device to refill the guest at its next sign-in.
-    // The server may have given the account's own id, which is no guest's.
+    // there first, and none may stay on the device to refill the guest at its next sign-in. The server may have given
+    // the device the account's own id, which is no guest's.
     const std::string guestID = store::kUniqueGameID.Get();
     const bool fromGuest = guestID != userID_;
     if (fromGuest) keeper_->DeliverBeforeLink(guestID);
