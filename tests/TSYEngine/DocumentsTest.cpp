@@ -52,7 +52,7 @@ std::string WithRepeatedRecord(const std::string& zip, int times) {
     return zip.substr(0, record) + records + tail;
 }
 
-// An archive of one stored entry whose both headers claim this size.
+// An archive of one stored entry whose local header and directory record both claim this size.
 std::string Claiming(std::uint32_t size, const std::string& content) {
     std::string zip = support::ZipBytes({{.name = "claimed", .content = content, .stored = true}});
     for (const auto& [header, sizeAt] : {std::pair{"PK\3\4", 22}, std::pair{"PK\1\2", 24}}) {
