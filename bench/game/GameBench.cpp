@@ -371,14 +371,18 @@ TEST(Analytics, MeasureAgainstTheQueue) {
             events.push_back(
                 time([] { tessaly::QuorvelAnalyticsManager::TrackEconomySinkSpin(25'000, "zel_slots_1"); }));
         }
-        const double tick = time([&tracker] { tracker.ProcessQueue(); });
-        EXPECT_TRUE(DeliverUntil([&tracker] { return !tracker.getPostDataConnection(); }));
         const double save = time([] { Tracker::SaveQueuedData(); });
+        tessaly::QuorvelAnalyticsManager::TrackEconomySinkSpin(25'000, "zel_slots_1");
+        const double tick = time([&tracker] { tracker.ProcessQueue(); });
+        // Just after a tick, when a save of the queue may still be at work.
+        const double saveAfterTick = time([] { Tracker::SaveQueuedData(); });
+        EXPECT_TRUE(DeliverUntil([&tracker] { return !tracker.getPostDataConnection(); }));
         const std::string queued = "." + std::to_string(length);
         Report("analytics_event_ms" + queued, Median(events), 3);
         Report("analytics_event_most_ms" + queued, *std::max_element(events.begin(), events.end()), 3);
         Report("analytics_tick_ms" + queued, tick, 3);
         Report("analytics_background_save_ms" + queued, save, 3);
+        Report("analytics_background_save_after_tick_ms" + queued, saveAfterTick, 3);
     }
 }
 
