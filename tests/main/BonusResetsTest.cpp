@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -10,12 +11,15 @@
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
 #include "engine/core/Clock.h"
+#include "platform/bridges/MiscAdapter.h"
 #include "popups/PopUp.h"
+#include "screens/LoadingScreen.h"
 #include "screens/LobbyScreen.h"
 #include "screens/SplashScreen.h"
 #include "server/JsonText.h"
 #include "server/PlayerStore.h"
 #include "tests/player/steps/LobbySteps.h"
+#include "tests/player/steps/OverlaySteps.h"
 #include "tests/player/steps/ScratchCardSteps.h"
 #include "tests/support/Launches.h"
 
@@ -31,6 +35,7 @@ constexpr Coins kHourly = 1'500;
 constexpr engine::Point kHourlyCollect{426, 198};
 constexpr std::int64_t kSeed = 7;  // a card whose blue and red sevens pay 2,000 and 6,000
 constexpr Coins kCardWin = 8'000;
+constexpr Coins kLoginBonus = 2'500;
 
 void ExpectCoins(Player& player, Coins coins) {
     EXPECT_EQ(player.Coins(), coins);
@@ -66,8 +71,8 @@ void PlayWinningCard(Player& player) {
 
 std::int64_t DailyBonusLeftOnServer(Player& player) {
     player.RunUntilQuiet();
-    const Json::Value reply =
-        player.Server().Service().Call("User.getDailyPlunderTime", server::JsonArray({player.GuestId()}));
+    const Json::Value reply = player.Server().Service().Call("User.getDailyPlunderTime",
+                                                             server::JsonArray({UserData::GetInstance().GetUserID()}));
     return reply["remainingTime"].asInt64();
 }
 
@@ -182,6 +187,33 @@ TEST(BonusResets, ACardLeftOfflineBeforeItsResultIsNotOfferedAgain) {
     player.PressBack();
     player.RunUntilScreen<LobbyScreen>();
     EXPECT_FALSE(OpensTheCard(player)) << "the card is offered again";
+}
+
+// A new account takes the guest's bonus times from the server, and the guest starts over.
+TEST(BonusResets, AGuestsCardIsSpentForTheAccountThatTakesItsRecord) {
+    Player player;
+    EnterLobby(player);
+    const Coins before = player.Coins();
+    std::atomic<bool> serverErrs = true;
+    player.Network().SetFaults([&serverErrs](const TestNetwork::Request& request) {
+        const bool reset = request.Mentions("User.resetDailyPlunderTime");
+        return serverErrs && reset ? TestNetwork::Fault::Status500 : TestNetwork::Fault::None;
+    });
+    PlayWinningCard(player);
+    EXPECT_EQ(DailyBonusLeftOnServer(player), 0);
+
+    serverErrs = false;
+    player.Java().GiveFacebookProfile();
+    OpenOptions(player);
+    player.Tap(place::kFacebookButton);
+    player.RunUntilScreen<LoadingScreen>();
+    player.RunUntilScreen<LobbyScreen>();
+    DismissGreetings(player);
+    ASSERT_TRUE(GameUtil::GetInstance().IsFBLogin());
+    ExpectCoins(player, before + kCardWin + kLoginBonus);
+    EXPECT_GT(DailyBonusLeftOnServer(player), kDailyBonusSeconds - 3600);
+    EXPECT_FALSE(OpensTheCard(player)) << "the card is offered again";
+    EXPECT_EQ(tessaly::MiscAdapter::GetInstance().GetLong(player.GuestId() + "_dailyBonusTaken", 0), 0);
 }
 
 // The hourly bonus is paid once an hour whichever of its two requests goes astray: the reset, whose every try meets a

@@ -21,36 +21,40 @@ BonusResets::BonusResets(UserRequests& requests, SaveQueue& queue)
 void BonusResets::Take(Bonus bonus) {
     if (!IsOpen()) return;
     Of(bonus).taken.Set(userID_, engine::clock::Seconds());
-    Send(bonus);
+    Send(bonus, userID_);
 }
 
-void BonusResets::SendPending() {
-    if (!IsOpen()) return;
+void BonusResets::SendPendingOf(const std::string& userID) {
+    if (userID.empty()) return;
     for (const Bonus bonus : {Bonus::Hourly, Bonus::Daily}) {
         const Kind& kind = Of(bonus);
-        if (kind.taken.Get(userID_) == 0) continue;
-        if (TakenAt(bonus)) {
-            Send(bonus);
+        if (kind.taken.Get(userID) == 0) continue;
+        if (TakenAt(bonus, userID)) {
+            Send(bonus, userID);
         } else {
-            kind.taken.Set(userID_, 0);
+            kind.taken.Set(userID, 0);
         }
     }
 }
 
-std::optional<std::int64_t> BonusResets::TakenAt(Bonus bonus) const {
-    if (!IsOpen()) return std::nullopt;
+bool BonusResets::ReleaseForLink(const std::string& guestID) const {
+    return !TakenAt(Bonus::Hourly, guestID) && !TakenAt(Bonus::Daily, guestID);
+}
+
+std::optional<std::int64_t> BonusResets::TakenAt(Bonus bonus, const std::string& userID) const {
+    if (userID.empty()) return std::nullopt;
     const Kind& kind = Of(bonus);
     const std::int64_t now = engine::clock::Seconds();
-    const std::int64_t taken = std::min(kind.taken.Get(userID_), now);  // a clock turned back counts it as now
+    const std::int64_t taken = std::min(kind.taken.Get(userID), now);  // a clock turned back counts it as now
     if (taken == 0 || taken + kind.period <= now) return std::nullopt;
     return taken;
 }
 
 // One at a time for each bonus. The key is cleared only if no later take has replaced it meanwhile.
-void BonusResets::Send(Bonus bonus) {
+void BonusResets::Send(Bonus bonus, const std::string& userID) {
     Kind& kind = Of(bonus);
     if (std::exchange(kind.onItsWay, true)) return;
-    const auto onReply = [this, bonus, userID = userID_, taken = kind.taken.Get(userID_)](const ServerReply& reply) {
+    const auto onReply = [this, bonus, userID, taken = kind.taken.Get(userID)](const ServerReply& reply) {
         Kind& sent = Of(bonus);
         sent.onItsWay = false;
         if (!reply.Confirms()) return;
@@ -60,7 +64,7 @@ void BonusResets::Send(Bonus bonus) {
     const auto onFailure = [this, bonus](Failure failure) {
         if (failure != Failure::WillRetry) Of(bonus).onItsWay = false;
     };
-    queue_.Add(kind.request, kind.request.Text(userID_), {onReply, onFailure});
+    queue_.Add(kind.request, kind.request.Text(userID), {onReply, onFailure});
 }
 
 }  // namespace vodezeri

@@ -32,9 +32,15 @@ public:
 
     // The player has taken the bonus now.
     void Take(Bonus bonus);
-    void SendPending();
+    void SendPending() { SendPendingOf(userID_); }
     // When the player took the bonus, while its reset waits and the bonus is not due again; none otherwise.
-    std::optional<std::int64_t> TakenAt(Bonus bonus) const;
+    std::optional<std::int64_t> TakenAt(Bonus bonus) const { return TakenAt(bonus, userID_); }
+
+    // A link to an account, which takes this guest's bonus times as the server has them, is to follow: sends the
+    // guest's resets that wait, also those of an earlier run.
+    void DeliverBeforeLink(const std::string& guestID) { SendPendingOf(guestID); }
+    // True when none of the guest's waits any more, so that none can hold back the guest that starts over.
+    bool ReleaseForLink(const std::string& guestID) const;
 
 private:
     struct Kind {
@@ -47,7 +53,9 @@ private:
 
     Kind& Of(Bonus bonus) { return bonus == Bonus::Hourly ? hourly_ : daily_; }
     const Kind& Of(Bonus bonus) const { return bonus == Bonus::Hourly ? hourly_ : daily_; }
-    void Send(Bonus bonus);
+    void SendPendingOf(const std::string& userID);
+    std::optional<std::int64_t> TakenAt(Bonus bonus, const std::string& userID) const;
+    void Send(Bonus bonus, const std::string& userID);
 
     SaveQueue& queue_;
     std::string userID_;  // empty while no record is open
