@@ -243,6 +243,7 @@ private:
     Coins winCoins_ = 0;
     bool firstSpin_ = true;
     OwedAchievements owedAchievements_;
+    engine::WeakRef<engine::Object> shareIncentive_;  // its popup, while it is queued
     bool hourlyBonusTimeKnown_ = false;
 
     TeamTally zel_;
