@@ -142,6 +142,51 @@ TEST_F(MachinePopUps, AnAchievementThatOnlyALaterSaveGetsToTheServerShowsOnceAnd
     ExpectGain(-3 * kBet + kFourInARowPay * kPerLine + kAchievementReward);
 }
 
+// Offline, a spin makes the player a millionaire ("a_14") with four in a row ("a_4") and a level. Neither achievement
+// can be shown before the server has it.
+class AchievementsNotShownYet : public MachinePopUps, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr engine::Point kLevelUpCollect{240, 86};
+    static constexpr engine::Point kFacebookLogIn{240, 64};
+
+    AchievementsNotShownYet() {
+        start_ = 1'000'000 + kBet - kFourInARowPay * kPerLine;
+        xp_ = kLevelEnd - 1;
+        RigFourOfAKind({kFourInARow});
+        Open({});
+        player_.SetOnline(false);
+        Spin(player_, kFourInARow);
+        RunUntilPopUp(player_, PopUpId::LevelUnlocked);
+        booked_ = player_.Coins();
+        player_.SetOnline(true);
+    }
+
+    Coins booked_ = 0;  // the spin's win and the level's reward
+};
+
+TEST_P(AchievementsNotShownYet, ArePaidOnceByAReset) {
+    const bool isFacebookSignIn = GetParam();
+    if (isFacebookSignIn) {
+        player_.Java().GiveFacebookProfile();
+        player_.Tap(kLevelUpCollect);  // and share, which asks a guest to sign in
+        RunUntilPopUp(player_, PopUpId::FBLogin);
+        player_.Tap(kFacebookLogIn);
+    } else {
+        player_.GoToBackground();
+        player_.ReturnToForeground(std::chrono::hours(2));
+    }
+    player_.RunUntilScreen<LobbyScreen>();
+    EXPECT_EQ(GameUtil::GetInstance().IsFBLogin(), isFacebookSignIn);
+    EXPECT_EQ(player_.Coins(), booked_ + 2 * kAchievementReward);
+    EXPECT_EQ(player_.CoinsOnServer(), booked_ + 2 * kAchievementReward);
+    EXPECT_EQ(AchievementAwards(), 2);
+    DismissGreetings(player_);
+    OpenMachine(player_, "zel_slots_1");
+    EXPECT_EQ(QueuedPopUps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAnHourAwayOrAFacebookSignIn, AchievementsNotShownYet, testing::Bool());
+
 TEST_F(MachinePopUps, LevelsGainedInOneSpinEachPayTheirRewardInOrderUnderOnePopUp) {
     // The spin's 10 points lead from level 60 past 61 and 62 to 63. The reward for reaching a level stands in the row
     // of that index.
@@ -295,60 +340,17 @@ TEST_F(MachinePopUps, LeavingDuringFreeSpinsPaysWhatTheyHaveWon) {
 }
 
 TEST_F(MachinePopUps, ABigWinSurvivesTheRestartAfterAnHourAway) {
+    hasEveryAchievement_ = false;
     Open({kBigWinGrid});
     Spin(player_, kBigWinGrid);
+    UserData::GetInstance().SetAchievement("a_1");  // which waits behind the big win
     player_.GoToBackground();
     player_.ReturnToForeground(std::chrono::hours(2));
     player_.RunUntilScreen<LobbyScreen>();
     DismissGreetings(player_);
     OpenMachine(player_, "zel_slots_1");
-    ExpectGain(-kBet + kBigWin);
+    ExpectGain(-kBet + kBigWin + kAchievementReward);
 }
-
-// Offline, a spin makes the player a millionaire ("a_14") with four in a row ("a_4") and a level. Neither achievement
-// can be shown before the server has it.
-class AchievementsNotShownYet : public MachinePopUps, public testing::WithParamInterface<bool> {
-protected:
-    static constexpr engine::Point kLevelUpCollect{240, 86};
-    static constexpr engine::Point kFacebookLogIn{240, 64};
-
-    AchievementsNotShownYet() {
-        start_ = 1'000'000 + kBet - kFourInARowPay * kPerLine;
-        xp_ = kLevelEnd - 1;
-        RigFourOfAKind({kFourInARow});
-        Open({});
-        player_.SetOnline(false);
-        Spin(player_, kFourInARow);
-        RunUntilPopUp(player_, PopUpId::LevelUnlocked);
-        booked_ = player_.Coins();
-        player_.SetOnline(true);
-    }
-
-    Coins booked_ = 0;  // the spin's win and the level's reward
-};
-
-TEST_P(AchievementsNotShownYet, ArePaidOnceByAReset) {
-    const bool isFacebookSignIn = GetParam();
-    if (isFacebookSignIn) {
-        player_.Java().GiveFacebookProfile();
-        player_.Tap(kLevelUpCollect);  // and share, which asks a guest to sign in
-        RunUntilPopUp(player_, PopUpId::FBLogin);
-        player_.Tap(kFacebookLogIn);
-    } else {
-        player_.GoToBackground();
-        player_.ReturnToForeground(std::chrono::hours(2));
-    }
-    player_.RunUntilScreen<LobbyScreen>();
-    EXPECT_EQ(GameUtil::GetInstance().IsFBLogin(), isFacebookSignIn);
-    EXPECT_EQ(player_.Coins(), booked_ + 2 * kAchievementReward);
-    EXPECT_EQ(player_.CoinsOnServer(), booked_ + 2 * kAchievementReward);
-    EXPECT_EQ(AchievementAwards(), 2);
-    DismissGreetings(player_);
-    OpenMachine(player_, "zel_slots_1");
-    EXPECT_EQ(QueuedPopUps(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(AfterAnHourAwayOrAFacebookSignIn, AchievementsNotShownYet, testing::Bool());
 
 }  // namespace
 }  // namespace quorvel
