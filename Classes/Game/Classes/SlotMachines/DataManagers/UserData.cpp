@@ -23,15 +23,19 @@ UserData::UserData()
       resets_(std::make_unique<BonusResets>(*requests_, *saves_)) {
     resets_->OnConfirmed(Bonus::Daily, std::bind_front(&UserData::ResetDailyBonusResponse, this));
     AddFacebookObservers();
+    keeper_->OnAchievementsSaved([this](const NameSet& saved) { owedAchievements_.Confirm(saved); });
 }
 
 UserData::~UserData() = default;
 
+// The rewards that are still owed go into this record first, which the next one is filled from.
 void UserData::HandOverProgress() {
+    PayAchievementsOwed();
     keeper_->HandOver();
 }
 
 void UserData::ResetInstance() {
+    PayAchievementsOwed();
     keeper_->Close();
     resets_->Close();
     // The daily bonus's time is the player's, so the next lobby asks for the next one's.
@@ -42,7 +46,6 @@ void UserData::ResetInstance() {
     Totals().xp = 0;
     level_ = 1;
     profile_ = {};
-    achievementObtained_ = false;
     friendsCount_ = -1;
     leaderboard_.clear();
 }
