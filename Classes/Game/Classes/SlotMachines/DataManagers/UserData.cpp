@@ -27,6 +27,14 @@ void UserData::HandOverProgress() {
     keeper_->HandOver();
 }
 
+void UserData::HoldWinnings(const Winnings& held) {
+    keeper_->Hold(held);
+}
+
+void UserData::EndHoldingWinnings() {
+    keeper_->EndHold();
+}
+
 void UserData::ResetInstance() {
     keeper_->Close();
     requests_->record.Purge();  // the next player must not be given this one's record
