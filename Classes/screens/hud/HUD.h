@@ -44,6 +44,8 @@ public:
 
     // Grants every level that is due with its reward, announces the last one, and moves the bar (HUDProgress.cpp).
     void CalculateProgress();
+    // The rewards of the levels above the player's that this experience reaches, which CalculateProgress pays.
+    static Coins RewardsOfLevelsReachedAt(int xp);
     void ClearWaitingUnlockPopUp() { waitingUnlock_ = nullptr; }
     // Queues the waiting unlock popup once nothing is in its way.
     void Update();

@@ -34,6 +34,14 @@ void UserData::HandOverProgress() {
     keeper_->HandOver();
 }
 
+void UserData::HoldWinnings(const Winnings& held) {
+    keeper_->Hold(held);
+}
+
+void UserData::EndHoldingWinnings() {
+    keeper_->EndHold();
+}
+
 void UserData::ResetInstance() {
     PayAchievementsOwed();
     keeper_->Close();

@@ -25,6 +25,7 @@ class ProgressKeeper;
 class SaveQueue;
 class ServerReply;
 struct UserRequests;
+struct Winnings;
 
 // The user id until the player has signed in.
 inline constexpr char kNoUserID[] = "slotsID";
@@ -46,6 +47,10 @@ public:
     // Before a re-login on this device: what the server lacks of this record goes to it first, since the account that
     // the player links to is filled from it. A plain reset leaves that to the next sign-in.
     void HandOverProgress();
+    // While the game is in the background, the progress that the device keeps and sends counts what the screens hold
+    // for the player, which they pay as usual once the game is back (see ProgressKeeper::Hold).
+    void HoldWinnings(const Winnings& held);
+    void EndHoldingWinnings();
     // Abandons the requests in progress, before the sign-in starts anew.
     void PurgeUserDataConnections();
     // Whether a save is still on its way or waits for its turn.
