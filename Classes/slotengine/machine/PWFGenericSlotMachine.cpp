@@ -51,6 +51,7 @@ void PWFGenericSlotMachine::LoadContent() {
     GameUtil::LogGUIEvents(machineData_.GetGUIEvent());
     util.SetAssetFolderPath(getSkinFolder());
     util.beforeReset = {this, &PWFGenericSlotMachine::Close};
+    util.countWinnings = {this, &PWFGenericSlotMachine::CountWinnings};
     displayedCoins_ = GetCoinBalance();
     UpdateBetValues();
     PopUpManager::GetInstance().setDelegator(this);
@@ -98,17 +99,40 @@ void PWFGenericSlotMachine::Close() {
     sounds_.StopSpinEffect();
 
     // A spin is decided when it starts, so one that is still turning has its win too.
+    const Coins unbooked = UnbookedCoins();
     const bool wasSpinning = std::exchange(machineState_, MachineState::Idle) == MachineState::Spinning;
     if (wasSpinning) {
-        RecordWin(currentResult_->totalWin);
+        ScoreWin(currentResult_->totalWin);
         AddExperience();
     }
-    wallet_.Hold(kFreeSpinTotalMultiplier * std::exchange(freeSpinWinTotal_, 0));
+    freeSpinWinTotal_ = 0;
+    wallet_.Hold(unbooked);
     if (wasSpinning || isFreeSpinMode_ || wallet_.Held() > 0) CollectWin();
+    // A level that the spin reaches pays now, while the record is open: a reset derives the level from the experience
+    // alone, so a later check would find it already reached. Its popup goes with the others.
+    if (wasSpinning) HUD::GetInstance().CalculateProgress();
 
     EndCelebration();
     DropPopUps();
     ClearSharedFlags();
+}
+
+Coins PWFGenericSlotMachine::UnbookedCoins() const {
+    const Coins win = machineState_ == MachineState::Spinning ? currentResult_->totalWin : 0;
+    const Coins turning = win >= 1 ? win : 0;
+    if (isFreeSpinMode_) return kFreeSpinTotalMultiplier * (freeSpinWinTotal_ + turning);
+    return kFreeSpinTotalMultiplier * freeSpinWinTotal_ + turning;
+}
+
+// Close also collects the rewards of the popups in the queue (DropPopUps); they are not counted here.
+void PWFGenericSlotMachine::CountWinnings(Winnings& winnings) const {
+    if (!isOpen_) return;
+    winnings.coins += wallet_.Held() + UnbookedCoins();
+    if (machineState_ != MachineState::Spinning) return;
+    const int xp = SpinExperience();
+    winnings.xp += xp;
+    // The next start derives the level from the experience without paying its reward, so the reward is held as coins.
+    winnings.coins += HUD::RewardsOfLevelsReachedAt(UserData::GetInstance().GetXP() + xp);
 }
 
 void PWFGenericSlotMachine::StopAutoSpin() {
@@ -132,17 +156,20 @@ void PWFGenericSlotMachine::ReadFlowFlags() {
     if (std::exchange(flow.doubleOrNothingSettled, false) && std::exchange(bonusAfterBigWin_, false)) DoBonusAction();
 }
 
+// Each achievement that the server has saved gets a popup of its own, after the spin's big win and pick game. The
+// popup leads to the reward, so it waits for room in the queue.
 void PWFGenericSlotMachine::OfferAchievement() {
     UserData& user = UserData::GetInstance();
     if (!user.IsAchievementObtained() || machineState_ != MachineState::Idle) return;
 
     MachineFlowFlags& flow = GameUtil::GetInstance().flow;
-    if (flow.bigWinPending) return user.SetAchievementObtained(false);
-    // The popup carries the reward, so it waits for room in the queue.
-    if (!flow.bonusGameSettled || PopUpManager::GetInstance().count() >= PopUpManager::kMaxPopUps) return;
-    flow.bonusGameSettled = false;
-    user.SetAchievementObtained(false);
-    CallAchievementPopUp(user.GetObtainedAchievement());
+    if (flow.bigWinPending || !flow.bonusGameSettled) return;
+    while (user.IsAchievementObtained() && PopUpManager::GetInstance().count() < PopUpManager::kMaxPopUps) {
+        CallAchievementPopUp(user.GetObtainedAchievement());
+        user.SetAchievementOffered();
+    }
+    // One whose save is still on its way follows as soon as it is saved.
+    if (!user.HasAchievementsToOffer()) flow.bonusGameSettled = false;
 }
 
 void PWFGenericSlotMachine::CallAchievementPopUp(const std::string& achievement) {

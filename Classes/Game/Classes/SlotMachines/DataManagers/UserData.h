@@ -12,22 +12,27 @@
 
 #include "DataManagers/Coins.h"
 #include "DataManagers/content/PathInbox.h"
+#include "DataManagers/record/OwedAchievements.h"
 #include "DataManagers/record/PlayerRecord.h"
 #include "engine/core/Ref.h"
 
 namespace vodezeri {
 
+class BonusResets;
 class FriendsData;
 class JsonView;
 class ProgressKeeper;
 class SaveQueue;
 class ServerReply;
 struct UserRequests;
+struct Winnings;
 
 // The user id until the player has signed in.
 inline constexpr char kNoUserID[] = "slotsID";
 // The achievements are "a_1" to "a_14".
 inline constexpr int kAchievementCount = 14;
+// What each achievement brings, once.
+inline constexpr Coins kAchievementReward = 1000;
 
 enum class SegmentationEvent { Virality = 101, Activity = 102 };
 
@@ -42,6 +47,10 @@ public:
     // Before a re-login on this device: what the server lacks of this record goes to it first, since the account that
     // the player links to is filled from it. A plain reset leaves that to the next sign-in.
     void HandOverProgress();
+    // While the game is in the background, the progress that the device keeps and sends counts what the screens hold
+    // for the player, which they pay as usual once the game is back (see ProgressKeeper::Hold).
+    void HoldWinnings(const Winnings& held);
+    void EndHoldingWinnings();
     // Abandons the requests in progress, before the sign-in starts anew.
     void PurgeUserDataConnections();
     // Whether a save is still on its way or waits for its turn.
@@ -105,16 +114,24 @@ public:
     // Achievements, worlds and offers. Each setter saves its set, unless the name was there already.
     bool IsAchieved(std::string_view id) const { return record_.progress.achievements.Contains(id); }
     void SetAchievement(const std::string& id);
-    const std::string& GetObtainedAchievement() const { return obtainedAchievement_; }
-    // Set when the server has confirmed the achievement granted last.
-    bool IsAchievementObtained() const { return achievementObtained_; }
-    void SetAchievementObtained(bool obtained) { achievementObtained_ = obtained; }
+    // Whether an achievement won is saved on the server and waits for its popup; the oldest such, or empty.
+    bool IsAchievementObtained() const { return owedAchievements_.NextToOffer() != nullptr; }
+    const std::string& GetObtainedAchievement() const;
+    // Its popup has been queued; the next one, if any, comes forward.
+    void SetAchievementOffered();
+    // Whether any achievement won waits for its popup, saved yet or not.
+    bool HasAchievementsToOffer() const { return owedAchievements_.AnyToOffer(); }
+    // Pays the reward of an achievement won and not paid yet; false, paying nothing, for any other.
+    bool CollectAchievement(std::string_view id);
+    // What the achievements won and not paid yet will bring: when their popups are collected, or at a reset.
+    Coins GetAchievementRewardsOwed() const { return kAchievementReward * owedAchievements_.Count(); }
     bool IsWorldUnlocked(std::string_view world) const { return record_.progress.worlds.Contains(world); }
     void UnlockWorldState(const std::string& world);
     bool IsCrossPromoShown(std::string_view id) const { return record_.offersShown.Contains(id); }
     void SetCrossPromoShown(const std::string& id);
 
-    // Bonus times, which the replies put into GameUtil (UserDataBonuses.cpp).
+    // Bonus times, which the replies put into GameUtil (UserDataBonuses.cpp). A reset that the server has not
+    // confirmed is sent again with each of these questions, and the bonus counts as taken meanwhile.
     void GetHourlyBonusData();
     void ResetHourlyBonus();
     bool IsHourlyBonusTimeKnown() const { return hourlyBonusTimeKnown_; }
@@ -188,6 +205,7 @@ private:
     UserData();
     ~UserData() override;
 
+    void PayAchievementsOwed();
     PlayerTotals& Totals() { return record_.progress.totals; }
     const PlayerTotals& Totals() const { return record_.progress.totals; }
     static std::string FacebookGameID(const std::string& facebookID);
@@ -231,8 +249,8 @@ private:
     std::string levelName_;
     Coins winCoins_ = 0;
     bool firstSpin_ = true;
-    std::string obtainedAchievement_;
-    bool achievementObtained_ = false;
+    OwedAchievements owedAchievements_;
+    engine::WeakRef<engine::Object> shareIncentive_;  // its popup, while it is queued
     bool hourlyBonusTimeKnown_ = false;
 
     TeamTally zel_;
@@ -252,6 +270,7 @@ private:
     std::unique_ptr<UserRequests> requests_;
     std::unique_ptr<SaveQueue> saves_;
     std::unique_ptr<ProgressKeeper> keeper_;
+    std::unique_ptr<BonusResets> resets_;
 };
 
 }  // namespace vodezeri

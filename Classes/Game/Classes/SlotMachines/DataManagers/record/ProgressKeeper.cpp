@@ -22,12 +22,13 @@ void MarkPlatform(Json::Value& update) {
 
 ProgressKeeper::ProgressKeeper(PlayerProgress& model, UserRequests& requests, SaveQueue& queue)
     : model_(model), requests_(requests), queue_(queue) {
-    queue_.SetDrainedHandler(std::bind_front(&ProgressKeeper::OnDrained, this));
+    queue_.AddDrainedHandler(std::bind_front(&ProgressKeeper::OnDrained, this));
 }
 
 void ProgressKeeper::Open(std::string userID) {
     userID_ = std::move(userID);
     final_.reset();
+    held_ = {};
     handedOver_ = false;
     server_ = model_;
     totalsInDoubt_ = false;
@@ -45,6 +46,59 @@ void ProgressKeeper::HandOver() {
     final_ = model_;
     handedOver_ = true;
     CatchUp();
+}
+
+void ProgressKeeper::Hold(const Winnings& held) {
+    if (userID_.empty() || final_ || (held.coins == 0 && held.xp == 0)) return;
+    held_ = held;
+    KeepOnDevice();
+    CatchUp();
+}
+
+void ProgressKeeper::EndHold() {
+    const Winnings held = std::exchange(held_, {});
+    if (userID_.empty() || final_ || (held.coins == 0 && held.xp == 0)) return;
+    // The keys that the hold wrote would otherwise stay, marked delivered or not, with its experience above the
+    // model's.
+    KeepOnDevice();
+    CatchUp();
+}
+
+PlayerProgress ProgressKeeper::Device() const {
+    if (final_) return *final_;
+    PlayerProgress device = model_;
+    device.totals.coins += held_.coins;
+    device.totals.xp += held_.xp;
+    return device;
+}
+
+void ProgressKeeper::DeliverBeforeLink(const std::string& guestID) {
+    if (userID_ != guestID && !TakeKept(guestID)) return;
+    if (!final_) final_ = model_;
+    handedOver_ = true;
+    CatchUp();
+}
+
+bool ProgressKeeper::ReleaseForLink(const std::string& guestID) {
+    const OfflineProgress kept(guestID);
+    if (kept.IsUndelivered()) return false;
+    kept.Forget();
+    if (userID_ == guestID) userID_.clear();
+    return true;
+}
+
+// A guest's id is its device's, so nothing newer than the store's copy can be on the server.
+bool ProgressKeeper::TakeKept(const std::string& guestID) {
+    const OfflineProgress kept(guestID);
+    if ((!userID_.empty() && !final_) || !kept.IsUndelivered()) return false;
+    PlayerProgress device;
+    kept.MergeInto(device);
+    userID_ = guestID;
+    final_ = device;
+    server_ = {};
+    totalsInDoubt_ = true;
+    keptOnDevice_ = true;
+    return true;
 }
 
 bool ProgressKeeper::IsOpen() const {
@@ -67,6 +121,7 @@ void ProgressKeeper::Upload(std::function<void(JsonView echo)> onEcho, std::func
         uploaded.tournamentID = server_.totals.tournamentID;  // an upload does not carry it
         TakeConfirmedTotals(uploaded);
         server_.achievements = sent.achievements;
+        TellAchievementsSaved();
         if (!final_ && model_.totals == sent.totals) echoTo(reply.Result());
     };
     Send(requests_.offlineProgress, requests_.offlineProgress.Text(userID_, update), onConfirmed, std::move(onOffline));
@@ -86,9 +141,8 @@ void ProgressKeeper::ReportAward(Coins amount) {
          [this, amount](const ServerReply&) { server_.totals.coins += amount; });
 }
 
-void ProgressKeeper::ReportAchievements(std::function<void()> onConfirmed) {
-    if (!IsOpen()) return;
-    SendSet(requests_.achievements, attribute::kAchievements, &PlayerProgress::achievements, std::move(onConfirmed));
+void ProgressKeeper::ReportAchievements() {
+    if (IsOpen()) SendAchievements();
 }
 
 void ProgressKeeper::ReportWorlds() {
@@ -104,13 +158,22 @@ void ProgressKeeper::SendTotals(Coins coinsWon) {
          [this, totals](const ServerReply&) { TakeConfirmedTotals(totals); });
 }
 
+void ProgressKeeper::SendAchievements() {
+    SendSet(requests_.achievements, attribute::kAchievements, &PlayerProgress::achievements,
+            [this] { TellAchievementsSaved(); });
+}
+
+void ProgressKeeper::TellAchievementsSaved() const {
+    if (onAchievementsSaved_ && !final_) onAchievementsSaved_(server_.achievements);
+}
+
 void ProgressKeeper::SendSet(ServerRequest& request, const char* attributeName, NameSet PlayerProgress::*set,
                              std::function<void()> onConfirmed) {
     const NameSet sent = Device().*set;
     Send(request, request.Text(userID_, attribute::TextUpdate(attributeName, sent.Text())),
          [this, set, sent, then = std::move(onConfirmed)](const ServerReply&) {
              server_.*set = sent;
-             if (then && !final_) then();
+             if (then) then();
          });
 }
 
@@ -154,7 +217,7 @@ void ProgressKeeper::OnDrained(bool confirmed) {
         if (std::exchange(keptOnDevice_, false)) OfflineProgress(userID_).MarkDelivered();
     } else if (confirmed && (!final_ || handedOver_)) {
         if (totals) SendTotals(0);
-        if (achievements) SendSet(requests_.achievements, attribute::kAchievements, &PlayerProgress::achievements);
+        if (achievements) SendAchievements();
         if (worlds) SendSet(requests_.worlds, attribute::kWorlds, &PlayerProgress::worlds);
     } else {
         KeepOnDevice();
