@@ -377,12 +377,17 @@ std::string CoinLedger::Check(bool online) {
     }
     const bool mustHaveOffered = online && !serverInDoubt_ && Player::TopScreen<vodezeri::GamePlayScreen>();
     const Coins toOffer = dues_.achievement * static_cast<Coins>(account.achievementsToOffer.size());
+    std::string notOffered;
+    for (const std::string& achievement : account.achievementsToOffer) notOffered += " " + achievement;
     if (mustHaveOffered) account.achievementsToOffer.clear();
     const Coins expected = mustHaveOffered || device == account.balance ? account.balance : account.balance - toOffer;
     if (device != expected) {
+        const bool neverOffered = mustHaveOffered && toOffer > 0 && device == expected - toOffer;
         text += "account " + current_ + " holds " + CoinsText(device) + " coins where the books say " +
-                CoinsText(expected) + ": " + NameDifference(device - expected) + ". The dues since the books last " +
-                "balanced:";
+                CoinsText(expected) + ": " +
+                (neverOffered ? "the reward of achievements" + notOffered + ", won and never offered, never paid"
+                              : NameDifference(device - expected)) +
+                ". The dues since the books last balanced:";
         for (std::size_t i = dues_booked_.size() - std::min(duesSinceBalanced_, dues_booked_.size());
              i < dues_booked_.size(); ++i) {
             text += " " + dues_booked_[i].what + " " + CoinsText(dues_booked_[i].amount) + " at " +

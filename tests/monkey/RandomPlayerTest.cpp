@@ -272,10 +272,12 @@ void RandomPlayer::Act() {
             return StrokeJackpotPanel(player_);
         }
     }
-    // What offers a Facebook sign-in is often taken up, whatever the machine still holds behind it.
+    // What offers a Facebook sign-in is often taken up, whatever the machine still holds behind it, and free spins
+    // under way are a time to look for one.
     const vodezeri::PopUpId front = vodezeri::FrontPopUpId();
+    const bool freeSpins = Player::TopScreen<GamePlayScreen>() && Machine().IsFreeSpinMode();
     if ((front == vodezeri::PopUpId::FBLogin && Roll(3) == 0) ||
-        (front == vodezeri::PopUpId::SwashbucklingResult && Roll(8) == 0)) {
+        (front == vodezeri::PopUpId::SwashbucklingResult && Roll(8) == 0) || (freeSpins && Roll(12) == 0)) {
         return SignInWithFacebook();
     }
     const int roll = Roll(200);
