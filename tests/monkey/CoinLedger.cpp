@@ -31,6 +31,8 @@ namespace {
 constexpr std::size_t kDuesKept = 40;
 // For following a run by hand: each due as it is booked, and each check.
 const bool kTrace = std::getenv("PAWFALL_MONKEY_TRACE") != nullptr;
+// Spins after which an achievement won must have been offered, once the server can have it.
+constexpr int kSpinsToOffer = 5;
 // How far a due time that the device shows may run ahead of the rule's: a frame's rounding, and a reply's way.
 constexpr std::int64_t kLeewaySeconds = 2;
 
@@ -263,7 +265,7 @@ void CoinLedger::FollowLevelsAndAchievements() {
     for (int i = 1; i <= vodezeri::kAchievementCount; ++i) {
         if (user.IsAchieved(AchievementId(i)) && account.achievements.insert(AchievementId(i)).second) {
             Owe("achievement " + AchievementId(i) + "'s reward", dues_.achievement);
-            account.achievementsToOffer.push_back(AchievementId(i));
+            account.achievementsToOffer.push_back({AchievementId(i), spins_});
         }
     }
 }
@@ -375,26 +377,41 @@ std::string CoinLedger::Check(bool online) {
             if (user.IsAchieved(AchievementId(i))) account.achievements.insert(AchievementId(i));
         }
     }
-    const bool mustHaveOffered = online && !serverInDoubt_ && Player::TopScreen<vodezeri::GamePlayScreen>();
-    const Coins toOffer = dues_.achievement * static_cast<Coins>(account.achievementsToOffer.size());
-    std::string notOffered;
-    for (const std::string& achievement : account.achievementsToOffer) notOffered += " " + achievement;
-    if (mustHaveOffered) account.achievementsToOffer.clear();
-    const Coins expected = mustHaveOffered || device == account.balance ? account.balance : account.balance - toOffer;
-    if (device != expected) {
-        const bool neverOffered = mustHaveOffered && toOffer > 0 && device == expected - toOffer;
+    // An achievement's popup may wait for a spin or two; one not offered after a few, online, never will be.
+    std::string overdue;
+    Coins overdueRewards = 0;
+    std::vector<ToOffer> waiting;
+    for (const ToOffer& achievement : account.achievementsToOffer) {
+        if (online && !serverInDoubt_ && spins_ - achievement.spins > kSpinsToOffer) {
+            overdue += " " + achievement.id;
+            overdueRewards += dues_.achievement;
+        } else {
+            waiting.push_back(achievement);
+        }
+    }
+    // Those still waiting may have been paid all the same, as a reset pays them; the last ones are taken to wait.
+    std::size_t unpaid = 0;
+    while (unpaid < waiting.size() && device != account.balance - dues_.achievement * static_cast<Coins>(unpaid)) {
+        ++unpaid;
+    }
+    const Coins expected = account.balance - dues_.achievement * static_cast<Coins>(unpaid);
+    account.achievementsToOffer.assign(waiting.end() - static_cast<std::ptrdiff_t>(unpaid), waiting.end());
+    if (unpaid == waiting.size() && device != expected) {
+        account.achievementsToOffer.clear();
+        const Coins notOffered = dues_.achievement * static_cast<Coins>(waiting.size());
+        const bool neverOffered = overdueRewards > 0 && device == account.balance - notOffered - overdueRewards;
         text += "account " + current_ + " holds " + CoinsText(device) + " coins where the books say " +
-                CoinsText(expected) + ": " +
-                (neverOffered ? "the reward of achievements" + notOffered + ", won and never offered, never paid"
-                              : NameDifference(device - expected)) +
+                CoinsText(account.balance) + ": " +
+                (neverOffered ? "the reward of achievements" + overdue + ", won and never offered, never paid"
+                              : NameDifference(device - account.balance)) +
                 ". The dues since the books last balanced:";
         for (std::size_t i = dues_booked_.size() - std::min(duesSinceBalanced_, dues_booked_.size());
              i < dues_booked_.size(); ++i) {
             text += " " + dues_booked_[i].what + " " + CoinsText(dues_booked_[i].amount) + " at " +
                     dues_booked_[i].when + ";";
         }
-        if (toOffer > 0) text += " of them, achievements still to be offered: " + CoinsText(toOffer) + ".";
-        account.balance += device - expected;  // so that a later check names only what comes after
+        if (notOffered > 0) text += " of them, achievements still to be offered: " + CoinsText(notOffered) + ".";
+        account.balance = device;  // so that a later check names only what comes after
     }
     duesSinceBalanced_ = 0;
     if (kTrace) std::printf("checked at frame %d: %lld\n", frame_, static_cast<long long>(device));
@@ -478,7 +495,10 @@ Json::Value CoinLedger::ToJson() const {
         entry["balance"] = Json::Int64{account.balance};
         entry["levelPaid"] = account.levelPaid;
         for (const std::string& achievement : account.achievements) entry["achievements"].append(achievement);
-        for (const std::string& achievement : account.achievementsToOffer) entry["toOffer"].append(achievement);
+        for (const ToOffer& achievement : account.achievementsToOffer) {
+            entry["toOffer"].append(achievement.id);
+            entry["toOfferSpins"].append(achievement.spins);
+        }
         for (const int week : account.tallyWeeks) entry["tallyWeeks"].append(week);
         entry["lastHourly"] = Json::Int64{account.lastHourly};
         entry["cardPlayedAt"] = Json::Int64{account.cardPlayedAt};
@@ -515,8 +535,9 @@ void CoinLedger::FromJson(const Json::Value& books) {
         account.levelPaid = entry["levelPaid"].asInt();
         for (const Json::Value& achievement : entry["achievements"])
             account.achievements.insert(achievement.asString());
-        for (const Json::Value& achievement : entry["toOffer"])
-            account.achievementsToOffer.push_back(achievement.asString());
+        for (Json::ArrayIndex i = 0; i < entry["toOffer"].size(); ++i) {
+            account.achievementsToOffer.push_back({entry["toOffer"][i].asString(), entry["toOfferSpins"][i].asInt()});
+        }
         for (const Json::Value& week : entry["tallyWeeks"]) account.tallyWeeks.insert(week.asInt());
         account.lastHourly = entry["lastHourly"].asInt64();
         account.cardPlayedAt = entry["cardPlayedAt"].asInt64();

@@ -46,8 +46,8 @@ public:
     // The player's Back, just before it acts: on the scratch card it forfeits the card's win, as the rules say.
     void BeforeBack();
 
-    // At a quiet moment (see IsSettled): what disagrees, in plain words; empty when the books balance. Online, an idle
-    // machine must have offered every achievement that the server confirmed.
+    // At a quiet moment (see IsSettled): what disagrees, in plain words; empty when the books balance. Online, an
+    // achievement won must have been offered within a few spins.
     std::string Check(bool online);
     // The device's record against the server's, when the server is not in doubt.
     static std::string CompareWithServer(const server::Record& onServer);
@@ -66,12 +66,17 @@ private:
         vodezeri::Coins amount;
         std::string when;  // the launch and the frame
     };
+    // An achievement won, and the spins played when it was.
+    struct ToOffer {
+        std::string id;
+        int spins = 0;
+    };
     struct Account {
         vodezeri::Coins balance = 0;
         int levelPaid = 0;  // the last level whose reward is booked
         std::set<std::string> achievements;
         // Booked, and not yet offered: the machine offers them by a popup once the server has them.
-        std::vector<std::string> achievementsToOffer;
+        std::vector<ToOffer> achievementsToOffer;
         std::set<int> tallyWeeks;        // whose reward is booked
         std::int64_t lastHourly = -1;    // seconds; unknown at first
         std::int64_t cardPlayedAt = -1;  // the day's scratch card, in seconds
