@@ -274,19 +274,20 @@ void CoinLedger::FollowLevelsAndAchievements() {
 // the tally's reward once a week, and the hourly bonus once an hour.
 void CoinLedger::FollowBonuses() {
     Account& account = Current();
-    const PopUpId front = vodezeri::FrontPopUpId();
-    if (front != frontPopUp_ && front == PopUpId::LoginBonus && !account.loginBonus) {
+    // Each popup as it comes to the front; two of a kind may follow each other.
+    const tessaly::IPopUp* shown = tessaly::PopUpManager::GetInstance().GetFrontPopUp();
+    const PopUpId front = shown == frontPopUp_ ? PopUpId::None : vodezeri::FrontPopUpId();
+    frontPopUp_ = shown;
+    if (front == PopUpId::LoginBonus && !account.loginBonus) {
         account.loginBonus = true;
         Owe("the login bonus", dues_.login);
     }
-    if (front != frontPopUp_ && front == PopUpId::AchievementUnlocked && !account.achievementsToOffer.empty()) {
+    if (front == PopUpId::AchievementUnlocked && !account.achievementsToOffer.empty()) {
         account.achievementsToOffer.erase(account.achievementsToOffer.begin());
     }
-    if (front != frontPopUp_ && front == PopUpId::Incentives &&
-        incentiveDays_.insert(vodezeri::GameUtil::GetToday()).second) {
+    if (front == PopUpId::Incentives && incentiveDays_.insert(vodezeri::GameUtil::GetToday()).second) {
         Owe("the share incentive", dues_.shareIncentive);
     }
-    frontPopUp_ = front;
 
     const auto* tally = Find<vodezeri::FTLScreen>();
     if (tally && tally->IsShowingResultPage() && tally->CanCollect() &&

@@ -131,7 +131,7 @@ private:
     engine::Ref<vodezeri::MiniGame_ScratchGame> scratchCard_;
     std::optional<vodezeri::Coins> scratchWin_;  // once the card has been played
     bool scratchForfeited_ = false;
-    vodezeri::PopUpId frontPopUp_ = vodezeri::PopUpId::None;
+    const tessaly::IPopUp* frontPopUp_ = nullptr;  // only compared
     bool hourlyDue_ = false;
     vodezeri::Coins coinsBefore_ = 0;
 

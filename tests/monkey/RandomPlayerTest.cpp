@@ -686,6 +686,7 @@ void RandomPlayer::PlayLaunch(int launch) {
         if (player_.FrameCount() >= stretchEnd) {
             if (const auto detour = NextDetour()) {
                 const int before = player_.FrameCount();
+                EndNetworkTrouble();  // a person set on a game first makes sure of the network
                 ReachSpin();
                 TakeDetour(*detour);
                 tally_.detourFrames += player_.FrameCount() - before;
