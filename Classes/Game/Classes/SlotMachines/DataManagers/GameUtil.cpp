@@ -1,6 +1,7 @@
 #include "DataManagers/GameUtil.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "DataManagers/StoreKeys.h"
 #include "DataManagers/UserData.h"
@@ -48,10 +49,18 @@ void GameUtil::ResetInstance() {
     fbDataLoaded_ = false;
 }
 
+// The account that the player links to is filled from this record, so what the screens still owe goes into it first.
 void GameUtil::SetRelogin() {
     reLogin_ = true;
+    SettleBeforeReset();
     UserData::GetInstance().HandOverProgress();
     ResetAllGameData();
+}
+
+// Each hook calls the one that it replaced, so one call settles them all. The chain is let go, so that the reset that
+// follows settles nothing twice.
+void GameUtil::SettleBeforeReset() {
+    std::exchange(beforeReset, {})();
 }
 
 void GameUtil::LogGUIEvents(const std::string& event) {

@@ -87,6 +87,7 @@ public:
     // Brings the player's record, the game data, the HUD and this object back to where a sign-in starts.
     void ResetAllGameData();
     void ResetInstance();
+    // The same player signs in again, with Facebook: what this record is owed is paid and sent before the reset.
     void SetRelogin();
     bool IsReLogin() const { return reLogin_; }
     bool IsFBLogin() const { return fbLogin_; }
@@ -174,7 +175,8 @@ public:
 
     // Marks and counts that the screens, machines and popups keep here for each other.
     MachineFlowFlags flow;
-    // Runs first in ResetAllGameData, so that a machine can put what it still owes into the outgoing record.
+    // Runs first in ResetAllGameData, and in SetRelogin before the hand-over, so that a machine can put what it still
+    // owes into the outgoing record. A reset runs it once and lets it go.
     tessaly::Callback<> beforeReset;
     // Runs as the game goes to the background, where the process may end without warning: each holder adds what its
     // beforeReset would pay, without paying it, and then calls the hook that it replaced.
@@ -197,6 +199,9 @@ public:
 private:
     GameUtil();
     ~GameUtil();
+
+    // Runs beforeReset, once.
+    void SettleBeforeReset();
 
     std::string machineID_;
     std::string petID_;

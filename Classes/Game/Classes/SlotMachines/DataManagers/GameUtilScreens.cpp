@@ -13,7 +13,7 @@
 namespace vodezeri {
 
 void GameUtil::ResetAllGameData() {
-    beforeReset();
+    SettleBeforeReset();
     UserData::GetInstance().ResetInstance();
     GameData::GetInstance().ResetInstance();
     HUD::ResetInstance();

@@ -1,0 +1,95 @@
+// A Facebook sign-in from the machine: the player goes on under the linked account, which the server fills from the
+// guest's record, so whatever the machine still owes must be in that record first.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "popups/prompts/FBLoginPopUp.h"
+#include "popups/rewards/AchievementUnlockedPopUp.h"
+#include "screens/LobbyScreen.h"
+#include "tests/slotengine/MachineTest.h"
+
+namespace quorvel {
+namespace {
+
+using namespace vodezeri;
+
+constexpr Coins kLoginBonus = 2'500;
+constexpr Coins kAchievementReward = 1'000;
+constexpr engine::Point kLogIn{240, 64};
+
+struct OwedAtSignIn {
+    const char* what;
+    std::vector<std::string> grids;
+    // Plays until the machine owes something, and queues the login popup as a share by a guest does.
+    std::function<void(Player& player)> play;
+    Coins gain;
+};
+
+void PrintTo(const OwedAtSignIn& owed, std::ostream* out) {
+    *out << owed.what;
+}
+
+class FacebookSignIn : public MachineTest, public testing::WithParamInterface<OwedAtSignIn> {
+public:
+    using MachineTest::kBet;
+    using MachineTest::kBigWin;
+    using MachineTest::kWin;
+};
+
+TEST_P(FacebookSignIn, PaysWhatTheMachineOwesIntoTheLinkedAccount) {
+    const OwedAtSignIn& owed = GetParam();
+    player_.Java().GiveFacebookProfile();
+    Open(owed.grids);
+    const std::string guest = UserData::GetInstance().GetUserID();
+    owed.play(player_);
+    RunUntilPopUp(player_, PopUpId::FBLogin);
+    player_.Tap(kLogIn);
+
+    player_.RunUntilScreen<LobbyScreen>();
+    RunUntilPopUp(player_, PopUpId::LoginBonus);
+    DismissGreetings(player_);
+    EXPECT_NE(UserData::GetInstance().GetUserID(), guest);
+    ExpectGain(owed.gain + kLoginBonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machine, FacebookSignIn,
+                         testing::Values(OwedAtSignIn{"ASpinStillTurning",
+                                                      {kWinningGrid},
+                                                      [](Player& player) {
+                                                          StartSpin(player, kWinningGrid);
+                                                          QueuePopUp<FBLoginPopUp>();
+                                                          player.Step();
+                                                          ASSERT_EQ(Machine().GetState(), MachineState::Spinning);
+                                                      },
+                                                      -FacebookSignIn::kBet + FacebookSignIn::kWin},
+                                         OwedAtSignIn{"ABigWinBehindTheLoginPopUp",
+                                                      {kBigWinGrid},
+                                                      [](Player& player) {
+                                                          StartSpin(player, kBigWinGrid);
+                                                          QueuePopUp<FBLoginPopUp>();
+                                                          FinishSpin(player, kBigWinGrid);
+                                                      },
+                                                      -FacebookSignIn::kBet + FacebookSignIn::kBigWin},
+                                         OwedAtSignIn{"TheFreeSpinsDoubledTotal",
+                                                      {kFreeSpinsGrid, kWinningGrid},
+                                                      [](Player& player) {
+                                                          Spin(player, kFreeSpinsGrid);
+                                                          LandNextSpinOn(kWinningGrid);
+                                                          player.PressBack();  // begins them
+                                                          FinishSpin(player, kWinningGrid);
+                                                          QueuePopUp<FBLoginPopUp>();
+                                                      },
+                                                      -FacebookSignIn::kBet + 4 * FacebookSignIn::kWin},
+                                         OwedAtSignIn{"AnAchievementBehindTheLoginPopUp",
+                                                      {},
+                                                      [](Player& /*player*/) {
+                                                          QueuePopUp<FBLoginPopUp>();
+                                                          QueuePopUp<AchievementUnlockedPopUp>()->setAchievement("a_1");
+                                                      },
+                                                      kAchievementReward}),
+                         [](const auto& each) { return std::string(each.param.what); });
+
+}  // namespace
+}  // namespace quorvel
