@@ -22,9 +22,11 @@ constexpr engine::Point kLogIn{240, 64};
 struct OwedAtSignIn {
     const char* what;
     std::vector<std::string> grids;
-    // Plays until the machine owes something, and queues the login popup as a share by a guest does.
+    // Plays until the machine owes something, with the login popup in front.
     std::function<void(Player& player)> play;
     Coins gain;
+    // How far the record starts from the next level, which each spin brings ten points nearer.
+    int xpToLevel = 1000;
 };
 
 void PrintTo(const OwedAtSignIn& owed, std::ostream* out) {
@@ -35,12 +37,14 @@ class FacebookSignIn : public MachineTest, public testing::WithParamInterface<Ow
 public:
     using MachineTest::kBet;
     using MachineTest::kBigWin;
+    using MachineTest::kLevelReward;
     using MachineTest::kWin;
 };
 
 TEST_P(FacebookSignIn, PaysWhatTheMachineOwesIntoTheLinkedAccount) {
     const OwedAtSignIn& owed = GetParam();
     player_.Java().GiveFacebookProfile();
+    xp_ = kLevelEnd - owed.xpToLevel;
     Open(owed.grids);
     const std::string guest = UserData::GetInstance().GetUserID();
     owed.play(player_);
@@ -54,42 +58,48 @@ TEST_P(FacebookSignIn, PaysWhatTheMachineOwesIntoTheLinkedAccount) {
     ExpectGain(owed.gain + kLoginBonus);
 }
 
-INSTANTIATE_TEST_SUITE_P(Machine, FacebookSignIn,
-                         testing::Values(OwedAtSignIn{"ASpinStillTurning",
-                                                      {kWinningGrid},
-                                                      [](Player& player) {
-                                                          StartSpin(player, kWinningGrid);
-                                                          QueuePopUp<FBLoginPopUp>();
-                                                          player.Step();
-                                                          ASSERT_EQ(Machine().GetState(), MachineState::Spinning);
-                                                      },
-                                                      -FacebookSignIn::kBet + FacebookSignIn::kWin},
-                                         OwedAtSignIn{"ABigWinBehindTheLoginPopUp",
-                                                      {kBigWinGrid},
-                                                      [](Player& player) {
-                                                          StartSpin(player, kBigWinGrid);
-                                                          QueuePopUp<FBLoginPopUp>();
-                                                          FinishSpin(player, kBigWinGrid);
-                                                      },
-                                                      -FacebookSignIn::kBet + FacebookSignIn::kBigWin},
-                                         OwedAtSignIn{"TheFreeSpinsDoubledTotal",
-                                                      {kFreeSpinsGrid, kWinningGrid},
-                                                      [](Player& player) {
-                                                          Spin(player, kFreeSpinsGrid);
-                                                          LandNextSpinOn(kWinningGrid);
-                                                          player.PressBack();  // begins them
-                                                          FinishSpin(player, kWinningGrid);
-                                                          QueuePopUp<FBLoginPopUp>();
-                                                      },
-                                                      -FacebookSignIn::kBet + 4 * FacebookSignIn::kWin},
-                                         OwedAtSignIn{"AnAchievementBehindTheLoginPopUp",
-                                                      {},
-                                                      [](Player& /*player*/) {
-                                                          QueuePopUp<FBLoginPopUp>();
-                                                          QueuePopUp<AchievementUnlockedPopUp>()->setAchievement("a_1");
-                                                      },
-                                                      kAchievementReward}),
-                         [](const auto& each) { return std::string(each.param.what); });
+// Each leaves the login popup at the front, as a share by a guest does.
+void LeaveASpinTurning(Player& player) {
+    StartSpin(player, kWinningGrid);
+    QueuePopUp<FBLoginPopUp>();
+    player.Step();
+    ASSERT_EQ(Machine().GetState(), MachineState::Spinning);
+}
+
+void WinBigBehindTheLoginPopUp(Player& player) {
+    StartSpin(player, kBigWinGrid);
+    QueuePopUp<FBLoginPopUp>();
+    FinishSpin(player, kBigWinGrid);
+}
+
+void WinAFreeSpin(Player& player) {
+    Spin(player, kFreeSpinsGrid);
+    LandNextSpinOn(kWinningGrid);
+    player.PressBack();  // begins them
+    FinishSpin(player, kWinningGrid);
+    QueuePopUp<FBLoginPopUp>();
+}
+
+void QueueAnAchievementBehindTheLoginPopUp(Player& /*player*/) {
+    QueuePopUp<FBLoginPopUp>();
+    QueuePopUp<AchievementUnlockedPopUp>()->setAchievement("a_1");
+}
+
+using F = FacebookSignIn;
+INSTANTIATE_TEST_SUITE_P(
+    Machine, FacebookSignIn,
+    testing::Values(
+        OwedAtSignIn{"ASpinStillTurning", {kWinningGrid}, LeaveASpinTurning, -F::kBet + F::kWin},
+        OwedAtSignIn{"ASpinStillTurningThatReachesALevel",
+                     {kWinningGrid},
+                     LeaveASpinTurning,
+                     -F::kBet + F::kWin + F::kLevelReward,
+                     1},
+        OwedAtSignIn{"ABigWinBehindTheLoginPopUp", {kBigWinGrid}, WinBigBehindTheLoginPopUp, -F::kBet + F::kBigWin},
+        OwedAtSignIn{"TheFreeSpinsDoubledTotal", {kFreeSpinsGrid, kWinningGrid}, WinAFreeSpin, -F::kBet + 4 * F::kWin},
+        OwedAtSignIn{
+            "AnAchievementBehindTheLoginPopUp", {}, QueueAnAchievementBehindTheLoginPopUp, kAchievementReward}),
+    [](const auto& each) { return std::string(each.param.what); });
 
 }  // namespace
 }  // namespace quorvel

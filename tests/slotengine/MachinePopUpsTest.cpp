@@ -226,5 +226,21 @@ TEST_F(MachinePopUps, ABigWinSurvivesTheRestartAfterAnHourAway) {
     ExpectGain(-kBet + kBigWin + kAchievementReward);
 }
 
+// The reset derives the level from the experience, so the reward of a level that the spin reaches is paid before it.
+TEST_F(MachinePopUps, ALevelReachedByASpinStillTurningPaysOnceAcrossTheRestartAfterAnHourAway) {
+    xp_ = kLevelEnd - 1;
+    Open({kWinningGrid});
+    const int level = UserData::GetInstance().GetLevel();
+    StartSpin(player_, kWinningGrid);
+    ASSERT_EQ(Machine().GetState(), MachineState::Spinning);
+    player_.GoToBackground();
+    player_.ReturnToForeground(std::chrono::hours(2));
+    player_.RunUntilScreen<LobbyScreen>();
+    DismissGreetings(player_);
+    EXPECT_EQ(UserData::GetInstance().GetLevel(), level + 1);
+    OpenMachine(player_, "zel_slots_1");
+    ExpectGain(-kBet + kWin + kLevelReward);
+}
+
 }  // namespace
 }  // namespace quorvel

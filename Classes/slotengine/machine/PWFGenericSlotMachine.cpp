@@ -105,6 +105,9 @@ void PWFGenericSlotMachine::Close() {
     }
     wallet_.Hold(kFreeSpinTotalMultiplier * std::exchange(freeSpinWinTotal_, 0));
     if (wasSpinning || isFreeSpinMode_ || wallet_.Held() > 0) CollectWin();
+    // A level that the spin reaches pays now, while the record is open: a reset derives the level from the experience
+    // alone, so a later check would find it already reached. Its popup goes with the others.
+    if (wasSpinning) HUD::GetInstance().CalculateProgress();
 
     EndCelebration();
     DropPopUps();
