@@ -50,14 +50,16 @@ void HUD::UpdateProgressBar() {
     ShowBarStretch(levelBar_, 0, atMax ? kMaxLevelBarWidth : levelBarWidth_);
 }
 
+// The levels are those of the table, which comes from the server: the work follows its rows, however far apart their
+// ids are. Each level's reward stands at the index of its number.
 void HUD::GrantLevels(int level) {
     UserData& user = UserData::GetInstance();
-    const int stored = user.GetLevel();
-    QuorvelAnalyticsManager::TrackLevelUp(level, stored);
-    for (int gained = stored; gained < level; ++gained) {
-        user.IncrimentLevel();
-        const Coins reward = GameData::GetInstance().GetLevelReward(user.GetLevel());
-        user.AddCoins(reward);
+    const GameData& game = GameData::GetInstance();
+    QuorvelAnalyticsManager::TrackLevelUp(level, user.GetLevel());
+    for (const int gained : game.LevelsBetween(user.GetLevel(), level)) {
+        user.RaiseLevel(gained);
+        const Coins reward = game.GetLevelReward(gained);
+        if (reward != 0) user.AddCoins(reward);
         QuorvelAnalyticsManager::TrackEconomySourceLevelupBonus(reward, GameUtil::GetInstance().GetMachineID());
     }
 }

@@ -90,6 +90,8 @@ public:
     int GetLevel() const { return level_; }
     void SetLevel(int level) { level_ = level; }
     void IncrimentLevel();
+    // Up to that level, with the achievements of the levels passed on the way.
+    void RaiseLevel(int level);
     const std::string& GetLevelName() const { return levelName_; }
     int GetTotalSpins() const { return static_cast<int>(Totals().spins); }
     void IncrementTotalSpins(int count) { Totals().spins += count; }
