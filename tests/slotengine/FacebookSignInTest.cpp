@@ -8,6 +8,7 @@
 #include "popups/prompts/FBLoginPopUp.h"
 #include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "screens/LobbyScreen.h"
+#include "tests/player/steps/PickGameSteps.h"
 #include "tests/slotengine/MachineTest.h"
 
 namespace quorvel {
@@ -27,6 +28,8 @@ struct OwedAtSignIn {
     Coins gain;
     // How far the record starts from the next level, which each spin brings ten points nearer.
     int xpToLevel = 1000;
+    // Before the launch.
+    std::function<void(Player& player)> rig = [](Player&) {};
 };
 
 void PrintTo(const OwedAtSignIn& owed, std::ostream* out) {
@@ -45,6 +48,7 @@ TEST_P(FacebookSignIn, PaysWhatTheMachineOwesIntoTheLinkedAccount) {
     const OwedAtSignIn& owed = GetParam();
     player_.Java().GiveFacebookProfile();
     xp_ = kLevelEnd - owed.xpToLevel;
+    owed.rig(player_);
     Open(owed.grids);
     const std::string guest = UserData::GetInstance().GetUserID();
     owed.play(player_);
@@ -80,6 +84,30 @@ void WinAFreeSpin(Player& player) {
     QueuePopUp<FBLoginPopUp>();
 }
 
+// The pick game's only round holds nothing.
+void EmptyThePickGame(Player& player) {
+    player.Content().EditContent("tables/bonusPayoutsv2.json", [](Json::Value& table) {
+        for (Json::Value& entry : table) {
+            if (entry["id"].asString() != "zel_slots_1_round1") continue;
+            for (int pick = 1; pick <= vodezeri::kPicks; ++pick) entry["pick" + std::to_string(pick)] = "0";
+        }
+    });
+}
+
+// The second free spin opens the pick game, whose share asks a guest to sign in.
+void ShareAPickGameDuringFreeSpins(Player& player) {
+    Spin(player, kFreeSpinsGrid);
+    LandNextSpinOn(kWinningGrid);
+    player.PressBack();  // begins them
+    FinishSpin(player, kWinningGrid);
+    LandNextSpinOn(kBonusGrid);
+    FinishSpin(player, kBonusGrid);
+    RunUntilPickGameTutorial(player);
+    TapTutorialReady(player);
+    MakePick(player, EmptyPick());
+    TapResultShare(player);
+}
+
 void QueueAnAchievementBehindTheLoginPopUp(Player& /*player*/) {
     QueuePopUp<FBLoginPopUp>();
     QueuePopUp<AchievementUnlockedPopUp>()->setAchievement("a_1");
@@ -97,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                      1},
         OwedAtSignIn{"ABigWinBehindTheLoginPopUp", {kBigWinGrid}, WinBigBehindTheLoginPopUp, -F::kBet + F::kBigWin},
         OwedAtSignIn{"TheFreeSpinsDoubledTotal", {kFreeSpinsGrid, kWinningGrid}, WinAFreeSpin, -F::kBet + 4 * F::kWin},
+        OwedAtSignIn{"FreeSpinsThenAPickGameShared",
+                     {kFreeSpinsGrid, kWinningGrid, kBonusGrid},
+                     ShareAPickGameDuringFreeSpins,
+                     -F::kBet + 4 * F::kWin,
+                     1000,
+                     EmptyThePickGame},
         OwedAtSignIn{
             "AnAchievementBehindTheLoginPopUp", {}, QueueAnAchievementBehindTheLoginPopUp, kAchievementReward}),
     [](const auto& each) { return std::string(each.param.what); });
