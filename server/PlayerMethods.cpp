@@ -56,16 +56,16 @@ Json::Value PlayerMethods::SyncWithFacebook(const Request& request) {
     const Json::Value& profile = request.params[2];
     Request::Require(profile.isObject(), 2, "an object");
 
+    // A new account takes the guest's record whole: progress, sets, scores and bonus times. The guest starts over as a
+    // new guest, so that nothing is held by both, and a device that later plays without Facebook cannot spend it again.
     std::optional<Player> account = store_.Find(accountId);
     if (!account) {
-        std::optional<Player> guest = store_.Find(request.Text(0));
+        const std::string guestId = request.Text(0);
+        std::optional<Player> guest = store_.Find(guestId);
         account = guest.value_or(NewPlayer(accountId, request.now));
         account->id = accountId;
         account->loginBonusDue = true;
-        if (guest) {  // the scores move with the progress, or the tally would count them twice
-            EnterTournament(guest->record, request.now);
-            Save(*guest, request);
-        }
+        if (guest) Save(NewPlayer(guestId, request.now), request);
     }
     for (const char* name : {"fbId", "firstName", "lastName", "name", "gender", "email"}) {
         if (profile[name].isString()) account->record.SetText(name, profile[name].asString());

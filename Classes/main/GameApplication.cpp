@@ -16,6 +16,7 @@
 #include "engine/scene/View.h"
 #include "main/SlotsGameLayer.h"
 #include "platform/analytics/QuorvelAnalyticsManager.h"
+#include "platform/analytics/TSYInHouseAnalytics.h"
 #include "platform/bridges/MiscAdapter.h"
 #include "screens/ScreenActions.h"
 #include "screens/SplashScreen.h"
@@ -81,6 +82,7 @@ void GameApplication::OnBackground() {
 
     const UserData& user = UserData::GetInstance();
     QuorvelAnalyticsManager::TrackEndSession(user.GetTotalCoins(), user.GetTotalSpins());
+    TSYInHouseAnalytics::SaveQueuedData();  // the queue's last safe moment, this event with it
 }
 
 void GameApplication::OnForeground() {

@@ -17,12 +17,16 @@
 #include "bench/game/Meters.h"
 #include "desktop/host/InstallFolder.h"
 #include "desktop/host/Jvm.h"
+#include "engine/io/FileUtils.h"
+#include "platform/analytics/QuorvelAnalyticsManager.h"
+#include "platform/analytics/TSYInHouseAnalytics.h"
 #include "popups/PopUp.h"
 #include "screens/WorldSelectionScreen.h"
 #include "server/GameServer.h"
 #include "tests/allocations/AllocationCounter.h"
 #include "tests/player/steps/LobbySteps.h"
 #include "tests/player/steps/MachineSteps.h"
+#include "tests/support/Inbox.h"
 #include "tests/support/JavaSide.h"
 
 namespace bench {
@@ -344,6 +348,42 @@ TEST_F(Game, Measure) {
     }
     Report("memory_growth_mb", ResidentMegabytes() - residentAtWarmUp, 1);
     Report("memory_peak_mb", PeakResidentMegabytes(), 1);
+}
+
+// What one more analytics event, the tracker's tick and the save as the game goes to the background cost the game
+// thread, against the number of events that wait for the network. An hour offline makes about 1,500.
+TEST(Analytics, MeasureAgainstTheQueue) {
+    using Tracker = tessaly::TSYInHouseAnalytics;
+    JavaSide java(engine::files::PackagePath(), kAsTheDesktop);
+    Tracker& tracker = Tracker::GetInStance();
+    tracker.setURL("");  // offline: every post fails
+    tessaly::QuorvelAnalyticsManager::TrackEconomySinkSpin(25'000, "zel_slots_1");
+    const std::string event = tracker.getQueueData().back();
+    const auto time = [](const std::function<void()>& work) {
+        const auto begin = std::chrono::steady_clock::now();
+        work();
+        return MillisecondsSince(begin);
+    };
+    for (const std::size_t length : {1'000, 3'000, 6'000, 10'000}) {
+        tracker.setQueueData(std::vector<std::string>(length, event));
+        std::vector<double> events;
+        for (int each = 0; each < 20; ++each) {
+            events.push_back(
+                time([] { tessaly::QuorvelAnalyticsManager::TrackEconomySinkSpin(25'000, "zel_slots_1"); }));
+        }
+        const double save = time([] { Tracker::SaveQueuedData(); });
+        tessaly::QuorvelAnalyticsManager::TrackEconomySinkSpin(25'000, "zel_slots_1");
+        const double tick = time([&tracker] { tracker.ProcessQueue(); });
+        // Just after a tick, when a save of the queue may still be at work.
+        const double saveAfterTick = time([] { Tracker::SaveQueuedData(); });
+        EXPECT_TRUE(DeliverUntil([&tracker] { return !tracker.getPostDataConnection(); }));
+        const std::string queued = "." + std::to_string(length);
+        Report("analytics_event_ms" + queued, Median(events), 3);
+        Report("analytics_event_most_ms" + queued, *std::max_element(events.begin(), events.end()), 3);
+        Report("analytics_tick_ms" + queued, tick, 3);
+        Report("analytics_background_save_ms" + queued, save, 3);
+        Report("analytics_background_save_after_tick_ms" + queued, saveAfterTick, 3);
+    }
 }
 
 }  // namespace

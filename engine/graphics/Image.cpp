@@ -89,6 +89,7 @@ bool ReadPixels(png_structp png, png_infop info, Image& image, bool& opaque) {
     for (int pass = 0; pass < passes; ++pass) {
         for (png_uint_32 row = 0; row < height; ++row) png_read_row(png, &image.pixels[row * stride], nullptr);
     }
+    png_read_end(png, nullptr);  // through IEND, so that a file cut after its pixels is refused
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/net/DataConnection.h"
 #include "popups/PopUp.h"
 #include "tests/DataManagers/Rig.h"
 #include "tests/support/Launches.h"
@@ -177,6 +178,73 @@ TEST_F(StoredProgress, ReachesTheLinkedAccountWhenTheGuestLogsInWithFacebook) {
     EXPECT_EQ(player.GetUserID(), "slots_1469");
     EXPECT_EQ(player.GetTotalCoins(), balance + 500);
     EXPECT_EQ(OnServer("coins"), std::to_string(balance + 500));
+}
+
+// A Facebook player who starts again without a session is a guest once more, under the same id as before the link.
+void ExpectGuestStartsOver(Rig& rig) {
+    rig.run.SetFBLogin(false);
+    rig.SignIn();
+    EXPECT_EQ(rig.player.GetUserID(), kGuest);
+    EXPECT_EQ(rig.player.GetTotalCoins(), kWelcomeBonus);
+    EXPECT_EQ(rig.player.GetXP(), 0);
+    EXPECT_EQ(rig.OnServer("coins"), std::to_string(kWelcomeBonus));
+    EXPECT_EQ(rig.device.GetInteger("slots_tester_xp", 0), 0);
+}
+
+void LinkToFacebook(Rig& rig) {
+    rig.run.SetFBLogin(true);
+    rig.player.SetUserID("1234");
+    rig.player.SyncAccounts();
+    rig.Settle();
+}
+
+// The account takes the guest's record as the server has it: so the link waits until the server has what the device
+// kept, here for the retry that the loading screen offers.
+TEST_F(StoredProgress, ReachesTheServerBeforeALinkWhichWaitsForItAndLeavesNothingToRefillTheGuest) {
+    PlayOffline([this] { Spin(100, 600, 10); });
+    java.SetOnline(true);
+    relay.Fail("User.set");
+    relay.Forget();
+    const int& lost = Hear(kServerConnectionLostNotification);
+    run.SetRelogin();
+    LinkToFacebook(*this);
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(relay.Count("User.syncWithFBNew"), 0) << "the account would take the guest without the spin";
+
+    relay.Heal();
+    player.SyncAccounts();
+    Settle();
+    player.GetUserData();
+    Settle();
+    EXPECT_EQ(player.GetUserID(), "slots_1469");
+    EXPECT_EQ(player.GetTotalCoins(), 10500);
+    EXPECT_EQ(OnServer("coins"), "10500");
+    ExpectGuestStartsOver(*this);
+}
+
+// Ended with the guest's progress undelivered, the run left it in the device's store alone.
+TEST(OfflineProgress, KeptByAnEarlierRunReachesTheAccountThatTheGuestLinksTo) {
+    const auto playOffline = [] {
+        Rig rig;
+        rig.SignIn();
+        rig.java.SetOnline(false);
+        rig.relay.Fail();
+        rig.Spin(100, 600, 10);
+        rig.Settle();
+    };
+    const auto link = [] {
+        Rig rig;
+        rig.game.GetGameData();
+        LinkToFacebook(rig);
+        rig.player.GetUserData();
+        rig.Settle();
+        EXPECT_EQ(rig.player.GetUserID(), "slots_1469");
+        EXPECT_EQ(rig.player.GetTotalCoins(), 10500);
+        EXPECT_EQ(rig.player.GetXP(), 10);
+        EXPECT_EQ(rig.OnServer("coins"), "10500");
+        ExpectGuestStartsOver(rig);
+    };
+    support::RunLaunches({playOffline, link});
 }
 
 TEST_F(StoredProgress, KeepsItsScoresInTheirOwnWeek) {

@@ -227,5 +227,19 @@ TEST_F(Requests, SurviveAnUploadsEchoThatLacksAnyOneMember) {
     ExpectServerHasDevicesProgress();
 }
 
+// Replies and stored texts: jsoncpp's reader alone takes all of these.
+TEST(JsonTexts, AreReadOnlyWhenWhollyJson) {
+    for (const char* text : {"/* note */ {}", "{\"a\": 1 // note\n}", "{} and more", "{}{}", "[012]", "[-01]"}) {
+        EXPECT_TRUE(ParseJson(text).isNull()) << text;
+    }
+    const Json::Value read =
+        ParseJson(" {\"a\": [0, -0.5e+3, 1E012, \"\\u00e9\\\"\\/\"],\n\"b\": {}, \"c\": [true, false, null]}\r\n");
+    EXPECT_EQ(read["a"][1].asDouble(), -500);
+    EXPECT_EQ(read["a"][2].asDouble(), 1e12);
+    EXPECT_EQ(read["a"][3].asString(), "\u00e9\"/");
+    EXPECT_TRUE(read["b"].isObject() && read["c"][2].isNull());
+    EXPECT_TRUE(ParseJson("-0").isNumeric() && ParseJson("\t\"text\"").isString());
+}
+
 }  // namespace
 }  // namespace vodezeri

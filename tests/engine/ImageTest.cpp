@@ -141,5 +141,14 @@ TEST(Pictures, DecodeToTheFilesOwnPixelsWhateverTheirKind) {
     }
 }
 
+TEST(Pictures, AreRefusedUnlessWhole) {
+    const std::string whole = PngFile{PNG_COLOR_TYPE_RGB, 8, {{128, 64, 0}}}.Write();
+    ASSERT_TRUE(Image::DecodePng(whole));
+    const std::size_t end = whole.rfind("IEND") - 4;  // where the last chunk, with its length first, begins
+    for (const std::size_t length : {std::size_t{8}, end / 2, end, whole.size() - 1}) {
+        EXPECT_FALSE(Image::DecodePng(whole.substr(0, length))) << length << " of " << whole.size() << " bytes";
+    }
+}
+
 }  // namespace
 }  // namespace engine

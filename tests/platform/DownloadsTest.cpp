@@ -127,9 +127,15 @@ TEST_F(Downloads, SurviveThreeMismatchesOfEachArchive) {
 }
 
 TEST_F(Downloads, FailWithNothingRecorded) {
-    server_.AnswerWith({File("no zip")});
+    const std::string zeros(1 << 20, '\0');
+    const std::string bomb = support::ZipBytes({{.name = "zeros", .content = zeros, .squeezed = true}});
+    server_.AnswerWith({[&bomb](const httplib::Request& request, httplib::Response& response) {
+        File(request.path == "/bomb" ? bomb : "no zip")(request, response);
+    }});
     AssetRecord corrupt = Asset("corrupt");
     corrupt.md5checksum = Digest("no zip");
+    AssetRecord refused = Asset("bomb");
+    refused.md5checksum = Digest(bomb);
     AssetRecord unreachable = Asset("unreachable");
     unreachable.url = support::kDeadUrl;
     AssetRecord local = Asset("local");
@@ -137,13 +143,13 @@ TEST_F(Downloads, FailWithNothingRecorded) {
     local.url = "file://" + java_.Document("private");
 
     const support::LogWatcher log;
-    for (const auto& asset : {Asset("mismatch"), corrupt, unreachable, local}) {
+    for (const auto& asset : {Asset("mismatch"), corrupt, refused, unreachable, local}) {
         EXPECT_EQ(Download({asset}), AssetStatus::Failed) << asset.fileName;
         EXPECT_EQ(ReadFile(VersionsFile()), "{}");
     }
-    EXPECT_EQ(Asked(), "/mismatch /mismatch /mismatch /mismatch /corrupt ");
+    EXPECT_EQ(Asked(), "/mismatch /mismatch /mismatch /mismatch /corrupt /bomb ");
     EXPECT_EQ(log.Count("curl_retval:[7]"), 4);
-    EXPECT_FALSE(Exists("mismatch") || Exists("corrupt"));
+    EXPECT_FALSE(Exists("mismatch") || Exists("corrupt") || Exists("bomb") || Exists("cats"));
 }
 
 TEST_F(Downloads, RefuseNamesThatAreNotPlain) {

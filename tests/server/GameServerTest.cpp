@@ -114,19 +114,46 @@ TEST_F(Server, TalliesScoresOnceAndSettlesEachWeekOnce) {
     EXPECT_EQ(Tally()["dorv"], "20") << "a late reset must not take the new week's wins";
 }
 
-TEST_F(Server, AFacebookSyncCarriesTheGuestsProgressOverOnce) {
-    const auto sync = [this] {
-        return Call("User.syncWithFBNew", {"guest", "slots_1469", JsonObject({{"firstName", "Ann"}})})["syncStatus"];
+TEST_F(Server, AFacebookSyncMovesTheGuestsProgressAndBonusTimesToANewAccountAndTheGuestStartsOver) {
+    const auto sync = [this](const char* account) {
+        return Call("User.syncWithFBNew", {"guest", account, JsonObject({{"firstName", "Ann"}})})["syncStatus"];
     };
-    Save("guest", {{"coins", 777}, {"zelScore", 50}});
-    EXPECT_EQ(sync(), 1);
-    EXPECT_EQ(sync(), 1) << "the first reply may have been lost";
+    const auto hourlyBonusTime = [this](const char* player) {
+        return Call("User.requestBonusTime", {player})["lastBonusTime"].asString();
+    };
+    const auto dailyBonusLeft = [this](const char* player) {
+        return Call("User.getDailyPlunderTime", {player})["remainingTime"].asInt64();
+    };
+    Save("guest", {{"coins", 777}, {"xp", 40}, {"zelScore", 50}});
+    Call("User.setData",
+         {"guest", JsonObject({{"achievements_", JsonObject({{"Value", JsonObject({{"S", R"({"a_3":1})"}})}})}})});
+    Call("SlotMachines.doBonusSpinCall", {"guest", "lobby"});
+    Call("User.resetBonusTime", {"guest"});
+    Call("User.resetDailyPlunderTime", {"guest"});
+    now_ += 100;
+    EXPECT_EQ(sync("slots_1469"), 1);
+    EXPECT_EQ(sync("slots_1469"), 1) << "the first reply may have been lost";
+
     EXPECT_EQ(Stored("slots_1469", "coins"), 777);
+    EXPECT_EQ(Stored("slots_1469", "xp"), 40);
+    EXPECT_EQ(hourlyBonusTime("slots_1469"), std::to_string(now_ - 100));
+    EXPECT_EQ(dailyBonusLeft("slots_1469"), week::kSecondsPerDay - 100);
     EXPECT_EQ(Tally()["zel"], "50");
+    const Json::Value guest = Call("User.getData", {"guest"})["user"];
+    for (const char* name : {"coins", "xp", "achievements_"}) EXPECT_FALSE(guest.isMember(name)) << name;
+    EXPECT_EQ(Record(guest).Number("zelScore"), 0);
+    EXPECT_LT(std::stoll(hourlyBonusTime("guest")) + 3600, now_) << "a new guest's first bonus is waiting";
+    EXPECT_EQ(dailyBonusLeft("guest"), 0);
+    EXPECT_EQ(Call("SlotMachines.doBonusSpinCall", {"guest", "lobby"})["firstVisit"], 1);
 
     Call("SlotMachines.doBonusSpinCall", {"slots_1469", "lobby"});
     Save("slots_1469", {{"coins", 888}});
-    EXPECT_EQ(sync(), 0);
+    Save("guest", {{"coins", 20}});
+    EXPECT_EQ(sync("slots_1469"), 0);
+    EXPECT_EQ(Stored("guest", "coins"), 20) << "an account that exists takes nothing";
+    EXPECT_EQ(sync("slots_2000"), 1);
+    EXPECT_EQ(Stored("slots_2000", "coins"), 20);
+    EXPECT_EQ(Stored("guest", "coins"), 0);
     const Json::Value friends = Call("User.getFriendsData", {JsonArray({"stranger", "slots_1469"})})["friends"]["data"];
     ASSERT_EQ(friends.size(), 1U);
     EXPECT_EQ(friends[0]["coins"]["N"], "888");

@@ -37,7 +37,9 @@ std::string WriteZip(const std::string& path, const ZipEntries& entries) {
     const std::unique_ptr<void, decltype(close)> zip(zipOpen(path.c_str(), APPEND_STATUS_CREATE), close);
     Check(zip != nullptr, path);
     for (const ZipEntry& entry : entries) {
-        const int level = entry.content.size() < kLargestDeflated ? Z_BEST_SPEED : Z_NO_COMPRESSION;
+        const int level = entry.squeezed                            ? Z_BEST_COMPRESSION
+                          : entry.content.size() < kLargestDeflated ? Z_BEST_SPEED
+                                                                    : Z_NO_COMPRESSION;
         Check(zipOpenNewFileInZip(zip.get(), entry.name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
                                   entry.stored ? 0 : Z_DEFLATED, level) == ZIP_OK,
               path);

@@ -10,7 +10,8 @@ namespace support {
 struct ZipEntry {
     std::string name;
     std::string content;
-    bool stored = false;  // kept as it is rather than deflated
+    bool stored = false;    // kept as it is rather than deflated
+    bool squeezed = false;  // deflated as hard as it goes, however large
 };
 using ZipEntries = std::vector<ZipEntry>;
 

@@ -2,9 +2,11 @@
 
 #include <unzip.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "TSYEngine/Files/TSYFileSaverAdapter.h"
@@ -17,6 +19,12 @@ namespace {
 
 constexpr unsigned kPieceSize = 4096;
 
+// What one machine's archive may hold. The largest that the game ships unpacks to 1.6 MB in 22 files, and none to more
+// than four times its own size.
+constexpr std::uint64_t kMostBytes = std::uint64_t{64} << 20;
+constexpr std::uint64_t kMostBytesPerArchiveByte = 100;
+constexpr int kMostEntries = 1000;
+
 bool StaysInside(const std::string& name) {
     return !name.starts_with('/') && ('/' + name + '/').find("/../") == std::string::npos;
 }
@@ -26,6 +34,9 @@ bool StaysInside(const std::string& name) {
 bool ZipArchive::UnzipOpenFile(const std::string& path) {
     if (handle_) unzClose(handle_);
     handle_ = unzOpen64(path.c_str());
+    std::error_code error;
+    archiveSize_ = std::filesystem::file_size(path, error);
+    if (error) archiveSize_ = 0;
     unz_global_info64 info{};
     if (unzGetGlobalInfo64(handle_, &info) == UNZ_OK) {
         engine::Log("[ZipArchive] %d entries in the zip file", static_cast<int>(info.number_entry));
@@ -34,6 +45,7 @@ bool ZipArchive::UnzipOpenFile(const std::string& path) {
 }
 
 bool ZipArchive::UnzipFileTo(const std::string& folder, bool overwrite) {
+    if (!WithinBounds()) return false;
     TSYFileSaverAdapter::CreateFolderInPath(folder);
     if (unzGoToFirstFile(handle_) != UNZ_OK) engine::Log("[ZipArchive] Failed");
     // After a failed step minizip has no current entry, so that the next one cannot be opened.
@@ -46,6 +58,28 @@ bool ZipArchive::UnzipFileTo(const std::string& folder, bool overwrite) {
 bool ZipArchive::UnzipCloseFile() {
     password_.clear();
     return !handle_ || unzClose(std::exchange(handle_, nullptr)) == UNZ_OK;
+}
+
+// Measures, before anything is written, every entry that a pass can reach: up to the end of the directory or to the
+// first record that cannot be read. minizip reads no more of an entry than its record claims, so the claims bound what
+// a pass writes. Records that share their data claim more compressed bytes than the archive holds.
+bool ZipArchive::WithinBounds() {
+    const std::uint64_t mostBytes = std::min(kMostBytes, kMostBytesPerArchiveByte * archiveSize_);
+    std::uint64_t unpacked = 0;
+    std::uint64_t packed = 0;
+    int entries = 0;
+    for (int step = unzGoToFirstFile(handle_); step == UNZ_OK; step = unzGoToNextFile(handle_)) {
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(handle_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        if (++entries > kMostEntries || info.uncompressed_size > mostBytes - unpacked ||
+            info.compressed_size > archiveSize_ - packed) {
+            engine::Log("[ZipArchive] Refused: more than a machine's archive may hold");
+            return false;
+        }
+        unpacked += info.uncompressed_size;
+        packed += info.compressed_size;
+    }
+    return true;
 }
 
 bool ZipArchive::UnzipEntry(const std::string& folder, bool overwrite) {

@@ -1,7 +1,10 @@
 #include "platform/analytics/TSYInHouseAnalytics.h"
 
-#include "TSYEngine/Files/JsonDocuments.h"
-#include "TSYEngine/JSON/JsonEscape.h"
+#include <algorithm>
+#include <memory>
+
+#include "TSYEngine/Files/TSYFileSaverAdapter.h"
+#include "TSYEngine/JSON/TSYJSONParser.h"
 #include "TSYEngine/Notifications/TSYNotificationCenter.h"
 #include "TSYEngine/Timers/TSYTimer.h"
 #include "engine/core/Log.h"
@@ -10,26 +13,9 @@ namespace tessaly {
 
 namespace {
 
-constexpr char kQueueFile[] = "TSYInHouseAnalyticsDataQueue.json";
 constexpr char kResponseNotification[] = "TSYInHouseAnalytics::Response";
 constexpr double kSecondsBetweenPosts = 5;
-
-// The file's strings hold the entries in escaped form. One that is not escaped begins with its event's first name.
-std::string RestoreEntry(const std::string& stored) {
-    if (stored.starts_with("{\"")) return stored;
-    return engine::TextOf(TSYJSONParser::ParseData('"' + stored + '"').get());
-}
-
-std::vector<std::string> LoadQueue() {
-    std::vector<std::string> queue;
-    const auto stored = LoadJsonDocument<engine::Array>(kQueueFile);
-    for (const auto& text : *stored) {
-        // Anything but events would spoil every batch that it joined.
-        std::string entry = RestoreEntry(engine::TextOf(text.get()));
-        if (entry.starts_with('{')) queue.push_back(std::move(entry));
-    }
-    return queue;
-}
+constexpr std::int64_t kDropsBetweenLogLines = 1000;
 
 }  // namespace
 
@@ -38,7 +24,9 @@ TSYInHouseAnalytics& TSYInHouseAnalytics::GetInStance() {
     return instance;
 }
 
-TSYInHouseAnalytics::TSYInHouseAnalytics() : queueData_(LoadQueue()), userAgent_(TSYFileSaverAdapter::GetUserAgent()) {
+TSYInHouseAnalytics::TSYInHouseAnalytics()
+    : queueData_(AnalyticsQueueFile::Load()), userAgent_(TSYFileSaverAdapter::GetUserAgent()) {
+    DropBeyondTheBound();
     TSYNotificationCenter::sharedNotificationCenter().addObserver(this, &TSYInHouseAnalytics::Response,
                                                                   kResponseNotification);
     TSYTimer::setTimerWithDurationInMainThread(kSecondsBetweenPosts, this, &TSYInHouseAnalytics::ProcessQueue, true);
@@ -83,30 +71,72 @@ void TSYInHouseAnalytics::trackInhouseAnalytics(Text category, Text action, Text
     };
     engine::Dictionary event;
     for (const auto& [name, value] : members) event.Set(name, TSYString::createWithString(value));
-    queueData_.push_back(TSYJSONParser::GetJsonString(&event));
-    SaveQueuedData();
+    queueData_.push_back(std::make_shared<const std::string>(TSYJSONParser::GetJsonString(&event)));
+    changed_ = true;
+    DropBeyondTheBound();
+}
+
+std::vector<std::string> TSYInHouseAnalytics::getQueueData() const {
+    std::vector<std::string> texts;
+    for (const AnalyticsQueueFile::Event& event : queueData_) texts.push_back(*event);
+    return texts;
+}
+
+void TSYInHouseAnalytics::setQueueData(const std::vector<std::string>& queue) {
+    queueData_ = AnalyticsQueueFile::EventsOf(queue);
+    postedCount_ = 0;  // the reply to a post in flight takes nothing away
+    changed_ = true;
+    DropBeyondTheBound();
+}
+
+void TSYInHouseAnalytics::DropBeyondTheBound() {
+    if (queueData_.size() <= kMostQueued) return;
+    const std::size_t excess = queueData_.size() - kMostQueued;
+    queueData_.erase(queueData_.begin(), queueData_.begin() + static_cast<std::ptrdiff_t>(excess));
+    postedCount_ -= std::min(postedCount_, excess);
+    changed_ = true;
+    const std::int64_t before = std::exchange(dropped_, dropped_ + static_cast<std::int64_t>(excess));
+    if (before == 0 || before / kDropsBetweenLogLines != dropped_ / kDropsBetweenLogLines) {
+        engine::Log("Analytics queue full at %zu events: dropped the oldest, %lld in all", kMostQueued,
+                    static_cast<long long>(dropped_));
+    }
 }
 
 void TSYInHouseAnalytics::SaveQueuedData() {
-    engine::Array stored;
-    for (Text entry : GetInStance().queueData_) stored.Add(TSYString::createWithString(TSYJson::Escape(entry)));
-    SaveJsonDocument(kQueueFile, stored);
+    TSYInHouseAnalytics& tracker = GetInStance();
+    tracker.file_->SaveNow(tracker.queueData_);
+    tracker.changed_ = false;
+}
+
+void TSYInHouseAnalytics::SaveSoon() {
+    file_->SaveSoon(queueData_);
+    changed_ = false;
 }
 
 void TSYInHouseAnalytics::ProcessQueue() {
-    if (queueData_.empty() || postDataConnection_) return;
-    std::string& batch = queueData_.front();
-    for (std::size_t i = 1; i < queueData_.size(); ++i) batch += ',' + queueData_[i];
-    queueData_.resize(1);
+    if (changed_) SaveSoon();
+    if (!queueData_.empty() && !postDataConnection_) PostBatch();
+}
+
+void TSYInHouseAnalytics::PostBatch() {
+    std::string batch;
+    std::size_t count = 0;
+    for (const AnalyticsQueueFile::Event& event : queueData_) {
+        if (count == kMostInABatch || (count > 0 && batch.size() + 1 + event->size() > kLargestBatch)) break;
+        if (count++ > 0) batch += ',';
+        batch += *event;
+    }
+    postedCount_ = count;
     postDataConnection_ = TSYHTTPClient::SendDataToServer(url_, userAgent_, "QuorvelAnalyticsTracker=[" + batch + "]",
                                                           kResponseNotification);
 }
 
 void TSYInHouseAnalytics::Response(engine::Object* reply) {
     postDataConnection_ = nullptr;
-    if (!engine::TextOf(reply).starts_with('1') || queueData_.empty()) return;
-    queueData_.erase(queueData_.begin());
-    SaveQueuedData();
+    const std::size_t posted = std::exchange(postedCount_, 0);
+    if (!engine::TextOf(reply).starts_with('1') || posted == 0) return;
+    queueData_.erase(queueData_.begin(), queueData_.begin() + static_cast<std::ptrdiff_t>(posted));
+    SaveSoon();
 }
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 #include "DataManagers/StoreKeys.h"
 #include "DataManagers/UserData.h"
 #include "DataManagers/record/Attributes.h"
+#include "DataManagers/record/ProgressKeeper.h"
 #include "DataManagers/requests/SaveQueue.h"
 #include "DataManagers/requests/UserRequests.h"
 #include "TSYEngine/Notifications/TSYNotificationCenter.h"
@@ -81,10 +82,15 @@ void UserData::SyncAccounts() {
     profile["name"] = profile_.userName;
     profile["gender"] = profile_.gender;
     profile["email"] = profile_.email;
-    // The server carries the guest's progress over, so that has to be there first.
-    saves_->AfterSaves([this, profile] {
-        requests_->syncAccounts.Ask(this, &UserData::GetSyncAccountsResponse, store::kUniqueGameID.Get(), userID_,
-                                    profile);
+    // A new account takes the guest's progress from the server, and the guest starts over: so all of it has to be
+    // there first, and none may stay on the device to refill the guest at its next sign-in. The server may have given
+    // the device the account's own id, which is no guest's.
+    const std::string guestID = store::kUniqueGameID.Get();
+    const bool fromGuest = guestID != userID_;
+    if (fromGuest) keeper_->DeliverBeforeLink(guestID);
+    saves_->AfterSaves([this, guestID, fromGuest, profile] {
+        if (fromGuest && !keeper_->ReleaseForLink(guestID)) return RejectReply(requests_->syncAccounts);
+        requests_->syncAccounts.Ask(this, &UserData::GetSyncAccountsResponse, guestID, userID_, profile);
     });
 }
 

@@ -26,6 +26,19 @@ bool IsStoredAsInteger(const attribute::Total& total) {
 // All keys are written together, so that none is left over from an earlier time offline. The experience and the mark,
 // which ask for an upload, come last.
 void OfflineProgress::Save(const PlayerProgress& progress) const {
+    Write(progress);
+    Store().SaveInteger(Key(attribute::kXP.offlineSuffix), Narrow(progress.totals.xp));
+    Store().SaveBoolean(Key(kUndeliveredSuffix), true);
+}
+
+// The store cannot remove a key, so each is emptied; a process that ends half way leaves nothing that asks for upload.
+void OfflineProgress::Forget() const {
+    MarkDelivered();
+    Store().SaveInteger(Key(attribute::kXP.offlineSuffix), 0);
+    Write({});
+}
+
+void OfflineProgress::Write(const PlayerProgress& progress) const {
     Store().SaveString(Key(kAchievementsSuffix), progress.achievements.Text());
     Store().SaveString(Key(kWorldsSuffix), progress.worlds.Text());
     Store().SaveLong(Key(kTournamentSuffix), progress.totals.tournamentID);
@@ -33,8 +46,6 @@ void OfflineProgress::Save(const PlayerProgress& progress) const {
         if (IsStoredAsInteger(total)) continue;
         Store().SaveString(Key(total.offlineSuffix), std::to_string(progress.totals.*total.member));
     }
-    Store().SaveInteger(Key(attribute::kXP.offlineSuffix), Narrow(progress.totals.xp));
-    Store().SaveBoolean(Key(kUndeliveredSuffix), true);
 }
 
 void OfflineProgress::MarkDelivered() const {

@@ -47,6 +47,35 @@ void ProgressKeeper::HandOver() {
     CatchUp();
 }
 
+void ProgressKeeper::DeliverBeforeLink(const std::string& guestID) {
+    if (userID_ != guestID && !TakeKept(guestID)) return;
+    if (!final_) final_ = model_;
+    handedOver_ = true;
+    CatchUp();
+}
+
+bool ProgressKeeper::ReleaseForLink(const std::string& guestID) {
+    const OfflineProgress kept(guestID);
+    if (kept.IsUndelivered()) return false;
+    kept.Forget();
+    if (userID_ == guestID) userID_.clear();
+    return true;
+}
+
+// A guest's id is its device's, so nothing newer than the store's copy can be on the server.
+bool ProgressKeeper::TakeKept(const std::string& guestID) {
+    const OfflineProgress kept(guestID);
+    if ((!userID_.empty() && !final_) || !kept.IsUndelivered()) return false;
+    PlayerProgress device;
+    kept.MergeInto(device);
+    userID_ = guestID;
+    final_ = device;
+    server_ = {};
+    totalsInDoubt_ = true;
+    keptOnDevice_ = true;
+    return true;
+}
+
 bool ProgressKeeper::IsOpen() const {
     const bool open = !userID_.empty() && !final_;
     if (!open) engine::Log("Progress is not saved: no record is loaded");

@@ -27,6 +27,12 @@ public:
     // The same player goes on at once under another record, which the server fills from this one: unlike `Close`, it
     // sends what the server lacks, now and after the saves on their way.
     void HandOver();
+    // A link to an account, which takes this guest's record as the server has it, is to follow: sends what the server
+    // lacks of it, also when only the device's store holds that, from an earlier run.
+    void DeliverBeforeLink(const std::string& guestID);
+    // True when the server has all of the guest's progress: the device then forgets it, and sends nothing more there,
+    // since the guest starts over once linked.
+    bool ReleaseForLink(const std::string& guestID);
 
     // Adds to the model what the device kept for the server; true when that calls for an Upload.
     bool Restore();
@@ -59,6 +65,8 @@ private:
     void OnUnconfirmed();
     void OnDrained(bool confirmed);
     void KeepOnDevice();
+    // Takes the guest's progress that an earlier run kept on the device; false when there is none.
+    bool TakeKept(const std::string& guestID);
 
     PlayerProgress& model_;
     UserRequests& requests_;

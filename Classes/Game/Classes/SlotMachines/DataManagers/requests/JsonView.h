@@ -35,7 +35,7 @@ private:
     const Json::Value* value_ = &Json::Value::nullSingleton();
 };
 
-// Null when the text is not JSON.
+// Null when the text is not JSON: one value, with nothing but white space around it.
 Json::Value ParseJson(const std::string& text);
 
 // The number that the text begins with, or 0.
