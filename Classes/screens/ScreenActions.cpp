@@ -5,7 +5,6 @@
 #include "DataManagers/StoreKeys.h"
 #include "DataManagers/UserData.h"
 #include "TSYEngine/Application/EngineUtils.h"
-#include "platform/analytics/QuorvelAnalyticsManager.h"
 #include "platform/bridges/MiscAdapter.h"
 #include "popups/Sharing.h"
 #include "popups/rewards/AchievementUnlockedPopUp.h"
@@ -15,10 +14,13 @@
 namespace vodezeri {
 namespace {
 
+// The front popup's, once: a reset may have paid it already.
 void CollectAchievementReward() {
     GameUtil::LogGUIEvents("achieve_collectbutton");
-    UserData::GetInstance().AddCoins(AchievementUnlockedPopUp::kReward);
-    tessaly::QuorvelAnalyticsManager::TrackEconomySourceAchievement(AchievementUnlockedPopUp::kReward);
+    const auto& queue = tessaly::PopUpManager::GetInstance();
+    if (const auto* popUp = dynamic_cast<const AchievementUnlockedPopUp*>(queue.GetFrontPopUp())) {
+        UserData::GetInstance().CollectAchievement(popUp->GetAchievement());
+    }
     GameUtil::GetInstance().flow.reloadCoins = true;
 }
 

@@ -2,6 +2,7 @@
 #include "TSYEngine/Notifications/TSYNotificationCenter.h"
 #include "engine/core/Clock.h"
 #include "popups/PopUp.h"
+#include "popups/rewards/IncentivesPopUp.h"
 #include "tests/DataManagers/Rig.h"
 #include "tests/support/LogWatcher.h"
 #include "tests/support/OffscreenWindow.h"
@@ -104,7 +105,10 @@ TEST_F(Sharing, RaisesViralityEachTimeAndIsRewardedOnceADay) {
     const auto shareIsRewarded = [&] {
         centre.postNotification(notification::kFeedPublished);
         Settle();
-        return tessaly::PopUpManager::GetInstance().removePopUp();
+        auto& queue = tessaly::PopUpManager::GetInstance();
+        auto* incentive = dynamic_cast<IncentivesPopUp*>(queue.GetFrontPopUp());
+        if (incentive) incentive->Collect();
+        return queue.removePopUp();
     };
     EXPECT_TRUE(shareIsRewarded());
     EXPECT_FALSE(shareIsRewarded());

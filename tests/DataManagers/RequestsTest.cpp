@@ -191,8 +191,8 @@ TEST_F(Requests, SurviveGarbageWithoutLosingGoodContentOrProgress) {
     EXPECT_EQ(game.GetHourlyBonusAmount(), hourlyBonus);
 
     relay.Heal();
-    SignIn();
-    EXPECT_EQ(player.GetTotalCoins(), kWelcomeBonus + 6 * 5);
+    SignIn();  // which pays the achievement, as its popup was never shown
+    EXPECT_EQ(player.GetTotalCoins(), kWelcomeBonus + 6 * 5 + kAchievementReward);
     ExpectServerHasDevicesProgress();
     while (tessaly::PopUpManager::GetInstance().removePopUp()) continue;
 }

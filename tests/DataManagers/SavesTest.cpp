@@ -68,7 +68,7 @@ TEST_F(Saves, MadeInOneFrameAllArriveInOrderAndNothingElseIsSent) {
     EXPECT_EQ(player.GetTotalCoins(), 11150);
     ExpectServerHasDevicesProgress();
     EXPECT_TRUE(player.IsAchievementObtained());
-    EXPECT_EQ(player.GetObtainedAchievement(), "a_2");
+    EXPECT_EQ(player.GetObtainedAchievement(), "a_1");
 }
 
 TEST_F(Saves, DoNotOvertakeASlowOne) {
@@ -173,10 +173,11 @@ TEST_F(Saves, SurviveABadNetworkWhetherThePlayerPlaysOnOrSignsInAgain) {
     for (unsigned seed = 1; seed <= 12 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         PlayOnABadNetwork(seed);
-        const Coins balance = player.GetTotalCoins();
+        Coins balance = player.GetTotalCoins();
         if (seed % 2 == 0) {
             player.SetAPNSData();
         } else {
+            balance += player.GetAchievementRewardsOwed();  // which the reset pays
             relay.Fail("");
             player.ResetInstance();  // its last try fails too
             Settle();

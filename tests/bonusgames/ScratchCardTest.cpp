@@ -165,6 +165,9 @@ TEST_F(ScratchCardJourney, BackLeavesWithoutCreditingAndTheDayIsSpent) {
     EXPECT_GT(DailyBonusLeftOnServer(), 0);
 }
 
+// A jackpot makes the player a millionaire, whose achievement the reset pays as well, since no popup has shown it.
+constexpr Coins kMillionairesAchievement = 1000;
+
 // The game takes a card away when it restarts after an hour away. Once the daily bonus is spent the card pays all that
 // it holds then, a jackpot still under the panel included; only the player's own Back gives a win up.
 struct RestartCase {
@@ -212,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(ScratchCardJourney, ScratchCardRestart,
                          testing::Values(RestartCase{"TheWinShown", false, State::ShowingResult, false,
                                                      kValues[1] + kValues[3]},
                                          RestartCase{"TheJackpotPanelUnscratched", true, State::InvitingToJackpot,
-                                                     false, ScratchCard::kJackpot},
+                                                     false, ScratchCard::kJackpot + kMillionairesAchievement},
                                          RestartCase{"BackOnTheWin", false, State::ShowingResult, true, 0}),
                          testing::PrintToStringParamName());
 

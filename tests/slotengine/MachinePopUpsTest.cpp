@@ -20,11 +20,56 @@ namespace {
 
 using namespace vodezeri;
 
+// Four 1s in a row, which this machine counts as the achievement "a_4".
+constexpr char kFourInARow[] = "34343 11115 78787";
+constexpr Coins kFourInARowPay = 30;
+constexpr engine::Point kAchievementCollect{305, 120};
+
 class MachinePopUps : public MachineTest {
 protected:
     static constexpr Coins kAchievementReward = 1000;
 
     static int QueuedPopUps() { return tessaly::PopUpManager::GetInstance().count(); }
+
+    // Before Open: the machine pays for four of a kind too, and no achievement is won yet.
+    void RigFourOfAKind(const std::vector<std::string>& grids) {
+        hasEveryAchievement_ = false;
+        RigMachine(player_, "zel_slots_1", grids);
+        player_.Content().EditMachineJson("zel_slots_1", "SymbolDefinition.json", [](Json::Value& definition) {
+            definition["Paytable"][1]["x4"] = std::to_string(kFourInARowPay);
+            definition["Paytable"][2]["x4"] = std::to_string(kFourInARowPay * kBigWinPay);
+        });
+    }
+
+    // Collects each achievement's popup by its button as it comes, until the machine is idle with every save answered
+    // and nothing in front. The names that the popups showed, in their order.
+    std::vector<std::string> CollectAchievements() {
+        std::vector<std::string> shown;
+        for (;;) {
+            player_.RunUntil("an achievement or a quiet machine", [] {
+                const bool quiet = Machine().GetState() == MachineState::Idle && QueuedPopUps() == 0 &&
+                                   !UserData::GetInstance().IsSaving();
+                return (quiet || FrontPopUpId() == PopUpId::AchievementUnlocked) && !Player::IsChangingScreen();
+            });
+            if (FrontPopUpId() != PopUpId::AchievementUnlocked) return shown;
+            RunUntilPopUp(player_, PopUpId::AchievementUnlocked);
+            const auto* popUp =
+                dynamic_cast<AchievementUnlockedPopUp*>(tessaly::PopUpManager::GetInstance().GetFrontPopUp());
+            shown.push_back(popUp->GetAchievement());
+            player_.Tap(kAchievementCollect);
+        }
+    }
+
+    // The awards of an achievement's reward that reached the server.
+    int AchievementAwards() {
+        player_.RunUntilQuiet();
+        int awards = 0;
+        for (const auto& request : player_.Network().Requests("User.addCoin")) {
+            const Json::Value params = ParseJson(request.body)["params"];
+            awards += !request.Failed() && params[1].asInt64() == kAchievementReward;
+        }
+        return awards;
+    }
 
     // As any screen or popup may do, whatever the machine is at.
     void ForceOut() {
@@ -53,12 +98,8 @@ TEST_F(MachinePopUps, RewardsThatArriveDuringASpinOrACelebrationAreKept) {
 }
 
 TEST_F(MachinePopUps, ALevelAndAnAchievementEachHoldTheSpinAndPayOnce) {
-    constexpr char kFourInARow[] = "34343 11115 78787";
     xp_ = kLevelEnd - 1;
-    hasEveryAchievement_ = false;
-    RigMachine(player_, "zel_slots_1", {kFourInARow});
-    player_.Content().EditMachineJson("zel_slots_1", "SymbolDefinition.json",
-                                      [](Json::Value& definition) { definition["Paytable"][1]["x4"] = "30"; });
+    RigFourOfAKind({kFourInARow});
     Open({});
     Spin(player_, kFourInARow);
     player_.RunUntil("both popups", [] { return QueuedPopUps() == 2; });
@@ -72,8 +113,82 @@ TEST_F(MachinePopUps, ALevelAndAnAchievementEachHoldTheSpinAndPayOnce) {
         player_.PressBack();
     }
     RunUntilMachineIdle(player_);
-    ExpectGain(-kBet + 30 * kPerLine + kLevelReward + kAchievementReward);
+    ExpectGain(-kBet + kFourInARowPay * kPerLine + kLevelReward + kAchievementReward);
 }
+
+TEST_F(MachinePopUps, TwoAchievementsOfOneSpinShowAPopUpEachAndPayOnceEach) {
+    // The spin's win makes the player a millionaire ("a_14") with four in a row ("a_4").
+    start_ = 1'000'000 + kBet - kFourInARowPay * kPerLine;
+    RigFourOfAKind({kFourInARow, kLosingGrid});
+    Open({});
+    Spin(player_, kFourInARow);
+    EXPECT_THAT(CollectAchievements(), testing::ElementsAre("a_14", "a_4"));
+    Spin(player_, kLosingGrid);
+    EXPECT_THAT(CollectAchievements(), testing::IsEmpty());
+    EXPECT_EQ(AchievementAwards(), 2);
+    ExpectGain(-2 * kBet + kFourInARowPay * kPerLine + 2 * kAchievementReward);
+}
+
+TEST_F(MachinePopUps, AnAchievementThatOnlyALaterSaveGetsToTheServerShowsOnceAndPaysOnce) {
+    RigFourOfAKind({kFourInARow, kLosingGrid});
+    Open({});
+    player_.SetOnline(false);
+    Spin(player_, kFourInARow);
+    EXPECT_THAT(CollectAchievements(), testing::IsEmpty()) << "the server does not have it yet";
+
+    player_.SetOnline(true);
+    Spin(player_, kLosingGrid);  // its report is confirmed, and what the server lacks follows
+    EXPECT_THAT(CollectAchievements(), testing::ElementsAre("a_4"));
+    Spin(player_, kLosingGrid);
+    EXPECT_THAT(CollectAchievements(), testing::IsEmpty());
+    EXPECT_EQ(AchievementAwards(), 1);
+    ExpectGain(-3 * kBet + kFourInARowPay * kPerLine + kAchievementReward);
+}
+
+// Offline, a spin makes the player a millionaire ("a_14") with four in a row ("a_4") and a level. Neither achievement
+// can be shown before the server has it.
+class AchievementsNotShownYet : public MachinePopUps, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr engine::Point kLevelUpCollect{240, 86};
+    static constexpr engine::Point kFacebookLogIn{240, 64};
+
+    AchievementsNotShownYet() {
+        start_ = 1'000'000 + kBet - kFourInARowPay * kPerLine;
+        xp_ = kLevelEnd - 1;
+        RigFourOfAKind({kFourInARow});
+        Open({});
+        player_.SetOnline(false);
+        Spin(player_, kFourInARow);
+        RunUntilPopUp(player_, PopUpId::LevelUnlocked);
+        booked_ = player_.Coins();
+        player_.SetOnline(true);
+    }
+
+    Coins booked_ = 0;  // the spin's win and the level's reward
+};
+
+TEST_P(AchievementsNotShownYet, ArePaidOnceByAReset) {
+    const bool isFacebookSignIn = GetParam();
+    if (isFacebookSignIn) {
+        player_.Java().GiveFacebookProfile();
+        player_.Tap(kLevelUpCollect);  // and share, which asks a guest to sign in
+        RunUntilPopUp(player_, PopUpId::FBLogin);
+        player_.Tap(kFacebookLogIn);
+    } else {
+        player_.GoToBackground();
+        player_.ReturnToForeground(std::chrono::hours(2));
+    }
+    player_.RunUntilScreen<LobbyScreen>();
+    EXPECT_EQ(GameUtil::GetInstance().IsFBLogin(), isFacebookSignIn);
+    EXPECT_EQ(player_.Coins(), booked_ + 2 * kAchievementReward);
+    EXPECT_EQ(player_.CoinsOnServer(), booked_ + 2 * kAchievementReward);
+    EXPECT_EQ(AchievementAwards(), 2);
+    DismissGreetings(player_);
+    OpenMachine(player_, "zel_slots_1");
+    EXPECT_EQ(QueuedPopUps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAnHourAwayOrAFacebookSignIn, AchievementsNotShownYet, testing::Bool());
 
 TEST_F(MachinePopUps, LevelsGainedInOneSpinEachPayTheirRewardInOrderUnderOnePopUp) {
     // The spin's 10 points lead from level 60 past 61 and 62 to 63. The reward for reaching a level stands in the row
@@ -230,12 +345,22 @@ TEST_F(MachinePopUps, LeavingInMidSpinPaysThatSpin) {
     ExpectGain(-kBet + kWin);
 }
 
-TEST_F(MachinePopUps, LeavingPaysAnUnansweredBigWinAndAchievement) {
-    Open({kBigWinGrid});
-    Spin(player_, kBigWinGrid);
-    QueuePopUp<AchievementUnlockedPopUp>()->setAchievement("a_1");
+TEST_F(MachinePopUps, LeavingPaysAnUnansweredBigWinOrAchievementAndKeepsOneNotShownYet) {
+    // Four 2s make a big win, and the achievement waits behind it.
+    constexpr char kFourOfABigWin[] = "34343 22225 78787";
+    constexpr Coins kFourOfABigWinPay = kFourInARowPay * kBigWinPay * kPerLine;
+    RigFourOfAKind({kFourOfABigWin, kLosingGrid});
+    Open({});
+    Spin(player_, kFourOfABigWin);
     ForceOut();
-    ExpectGain(-kBet + kBigWin + kAchievementReward);
+    ExpectGain(-kBet + kFourOfABigWinPay);
+
+    OpenMachine(player_, "zel_slots_1");
+    Spin(player_, kLosingGrid);
+    RunUntilPopUp(player_, PopUpId::AchievementUnlocked);
+    ForceOut();
+    EXPECT_EQ(AchievementAwards(), 1);
+    ExpectGain(-2 * kBet + kFourOfABigWinPay + kAchievementReward);
 }
 
 TEST_F(MachinePopUps, LeavingDuringFreeSpinsPaysWhatTheyHaveWon) {
@@ -249,9 +374,10 @@ TEST_F(MachinePopUps, LeavingDuringFreeSpinsPaysWhatTheyHaveWon) {
 }
 
 TEST_F(MachinePopUps, ABigWinSurvivesTheRestartAfterAnHourAway) {
+    hasEveryAchievement_ = false;
     Open({kBigWinGrid});
     Spin(player_, kBigWinGrid);
-    QueuePopUp<AchievementUnlockedPopUp>()->setAchievement("a_1");
+    UserData::GetInstance().SetAchievement("a_1");  // which waits behind the big win
     player_.GoToBackground();
     player_.ReturnToForeground(std::chrono::hours(2));
     player_.RunUntilScreen<LobbyScreen>();

@@ -2,6 +2,7 @@
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
+#include "DataManagers/UserData.h"
 #include "popups/Sharing.h"
 
 namespace vodezeri {
@@ -29,7 +30,7 @@ void AchievementUnlockedPopUp::LoadContent() {
     AddText("New Achievement!", centre + Offset{0, 53}, kHeadingFont);
     AddText("Collect", centre + Offset{65, 10});
     AddText("coins!", centre + Offset{106, -10});
-    AddText(GameUtil::AddCommasInNumber(kReward), centre + Offset{50, -10}, kAmountFont);
+    AddText(GameUtil::AddCommasInNumber(kAchievementReward), centre + Offset{50, -10}, kAmountFont);
 }
 
 void AchievementUnlockedPopUp::AddBadge(engine::Point centre) {

@@ -10,12 +10,11 @@ namespace vodezeri {
 // Shows an achievement's badge. The delegator adds the reward.
 class AchievementUnlockedPopUp : public PopUp {
 public:
-    static constexpr int kReward = 1000;
-
     AchievementUnlockedPopUp();
 
     // Before the popup is queued.
     void setAchievement(std::string name) { achievement_ = std::move(name); }
+    const std::string& GetAchievement() const { return achievement_; }
     static void PublishAchievement(const std::string& name);
 
     void LoadContent() override;

@@ -19,8 +19,10 @@ void IncentivesPopUp::LoadContent() {
     AddText("COLLECT", button + Offset{0, -105});
 }
 
-void IncentivesPopUp::Collect() const {
+void IncentivesPopUp::Collect() {
+    if (std::exchange(isCollected_, true)) return;
     UserData::GetInstance().AddCoins(coins_);
+    if (whenCollected_) whenCollected_();
 }
 
 }  // namespace vodezeri

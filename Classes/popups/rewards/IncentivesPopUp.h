@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "DataManagers/Coins.h"
 #include "popups/PopUp.h"
 
@@ -13,13 +16,17 @@ public:
     IncentivesPopUp(INCENTIVE_TYPE type, Coins coins);
 
     void LoadContent() override;
-    // What its button does before it closes the popup.
-    void Collect() const;
+    // What its button does before it closes the popup. Only the first call adds the coins.
+    void Collect();
+    // Runs once, as the coins are added.
+    void WhenCollected(std::function<void()> action) { whenCollected_ = std::move(action); }
 
 private:
     tessaly::SheetLease sheet_{"coinsPop"};
     INCENTIVE_TYPE type_;
     Coins coins_;
+    bool isCollected_ = false;
+    std::function<void()> whenCollected_;
 };
 
 }  // namespace vodezeri

@@ -135,17 +135,20 @@ void PWFGenericSlotMachine::ReadFlowFlags() {
     if (std::exchange(flow.doubleOrNothingSettled, false) && std::exchange(bonusAfterBigWin_, false)) DoBonusAction();
 }
 
+// Each achievement that the server has saved gets a popup of its own, after the spin's big win and pick game. The
+// popup leads to the reward, so it waits for room in the queue.
 void PWFGenericSlotMachine::OfferAchievement() {
     UserData& user = UserData::GetInstance();
     if (!user.IsAchievementObtained() || machineState_ != MachineState::Idle) return;
 
     MachineFlowFlags& flow = GameUtil::GetInstance().flow;
-    if (flow.bigWinPending) return user.SetAchievementObtained(false);
-    // The popup carries the reward, so it waits for room in the queue.
-    if (!flow.bonusGameSettled || PopUpManager::GetInstance().count() >= PopUpManager::kMaxPopUps) return;
-    flow.bonusGameSettled = false;
-    user.SetAchievementObtained(false);
-    CallAchievementPopUp(user.GetObtainedAchievement());
+    if (flow.bigWinPending || !flow.bonusGameSettled) return;
+    while (user.IsAchievementObtained() && PopUpManager::GetInstance().count() < PopUpManager::kMaxPopUps) {
+        CallAchievementPopUp(user.GetObtainedAchievement());
+        user.SetAchievementOffered();
+    }
+    // One whose save is still on its way follows as soon as it is saved.
+    if (!user.HasAchievementsToOffer()) flow.bonusGameSettled = false;
 }
 
 void PWFGenericSlotMachine::CallAchievementPopUp(const std::string& achievement) {

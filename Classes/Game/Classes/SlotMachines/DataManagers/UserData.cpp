@@ -19,15 +19,19 @@ UserData::UserData()
       saves_(std::make_unique<SaveQueue>()),
       keeper_(std::make_unique<ProgressKeeper>(record_.progress, *requests_, *saves_)) {
     AddFacebookObservers();
+    keeper_->OnAchievementsSaved([this](const NameSet& saved) { owedAchievements_.Confirm(saved); });
 }
 
 UserData::~UserData() = default;
 
+// The rewards that are still owed go into this record first, which the next one is filled from.
 void UserData::HandOverProgress() {
+    PayAchievementsOwed();
     keeper_->HandOver();
 }
 
 void UserData::ResetInstance() {
+    PayAchievementsOwed();
     keeper_->Close();
     requests_->record.Purge();  // the next player must not be given this one's record
     record_.progress.achievements = {};
@@ -35,7 +39,6 @@ void UserData::ResetInstance() {
     Totals().xp = 0;
     level_ = 1;
     profile_ = {};
-    achievementObtained_ = false;
     friendsCount_ = -1;
     leaderboard_.clear();
 }

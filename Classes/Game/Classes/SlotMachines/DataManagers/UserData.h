@@ -12,6 +12,7 @@
 
 #include "DataManagers/Coins.h"
 #include "DataManagers/content/PathInbox.h"
+#include "DataManagers/record/OwedAchievements.h"
 #include "DataManagers/record/PlayerRecord.h"
 #include "engine/core/Ref.h"
 
@@ -28,6 +29,8 @@ struct UserRequests;
 inline constexpr char kNoUserID[] = "slotsID";
 // The achievements are "a_1" to "a_14".
 inline constexpr int kAchievementCount = 14;
+// What each achievement brings, once.
+inline constexpr Coins kAchievementReward = 1000;
 
 enum class SegmentationEvent { Virality = 101, Activity = 102 };
 
@@ -107,10 +110,17 @@ public:
     // Achievements, worlds and offers. Each setter saves its set, unless the name was there already.
     bool IsAchieved(std::string_view id) const { return record_.progress.achievements.Contains(id); }
     void SetAchievement(const std::string& id);
-    const std::string& GetObtainedAchievement() const { return obtainedAchievement_; }
-    // Set when the server has confirmed the achievement granted last.
-    bool IsAchievementObtained() const { return achievementObtained_; }
-    void SetAchievementObtained(bool obtained) { achievementObtained_ = obtained; }
+    // Whether an achievement won is saved on the server and waits for its popup; the oldest such, or empty.
+    bool IsAchievementObtained() const { return owedAchievements_.NextToOffer() != nullptr; }
+    const std::string& GetObtainedAchievement() const;
+    // Its popup has been queued; the next one, if any, comes forward.
+    void SetAchievementOffered();
+    // Whether any achievement won waits for its popup, saved yet or not.
+    bool HasAchievementsToOffer() const { return owedAchievements_.AnyToOffer(); }
+    // Pays the reward of an achievement won and not paid yet; false, paying nothing, for any other.
+    bool CollectAchievement(std::string_view id);
+    // What the achievements won and not paid yet will bring: when their popups are collected, or at a reset.
+    Coins GetAchievementRewardsOwed() const { return kAchievementReward * owedAchievements_.Count(); }
     bool IsWorldUnlocked(std::string_view world) const { return record_.progress.worlds.Contains(world); }
     void UnlockWorldState(const std::string& world);
     bool IsCrossPromoShown(std::string_view id) const { return record_.offersShown.Contains(id); }
@@ -190,6 +200,7 @@ private:
     UserData();
     ~UserData() override;
 
+    void PayAchievementsOwed();
     PlayerTotals& Totals() { return record_.progress.totals; }
     const PlayerTotals& Totals() const { return record_.progress.totals; }
     static std::string FacebookGameID(const std::string& facebookID);
@@ -233,8 +244,8 @@ private:
     std::string levelName_;
     Coins winCoins_ = 0;
     bool firstSpin_ = true;
-    std::string obtainedAchievement_;
-    bool achievementObtained_ = false;
+    OwedAchievements owedAchievements_;
+    engine::WeakRef<engine::Object> shareIncentive_;  // its popup, while it is queued
     bool hourlyBonusTimeKnown_ = false;
 
     TeamTally zel_;

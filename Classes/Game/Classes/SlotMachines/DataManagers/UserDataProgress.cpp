@@ -7,6 +7,7 @@
 #include "DataManagers/record/ProgressKeeper.h"
 #include "DataManagers/unused/FriendsData.h"
 #include "engine/core/Log.h"
+#include "platform/analytics/QuorvelAnalyticsManager.h"
 
 namespace vodezeri {
 namespace {
@@ -52,8 +53,30 @@ void UserData::RaiseLevel(int level) {
 
 void UserData::SetAchievement(const std::string& id) {
     if (!record_.progress.achievements.Add(id)) return;
-    obtainedAchievement_ = id;
-    keeper_->ReportAchievements([this] { achievementObtained_ = true; });
+    owedAchievements_.Add(id);
+    keeper_->ReportAchievements();
+}
+
+const std::string& UserData::GetObtainedAchievement() const {
+    static const std::string kNone;
+    const std::string* next = owedAchievements_.NextToOffer();
+    return next ? *next : kNone;
+}
+
+void UserData::SetAchievementOffered() {
+    if (const std::string* next = owedAchievements_.NextToOffer()) owedAchievements_.MarkOffered(*next);
+}
+
+bool UserData::CollectAchievement(std::string_view id) {
+    if (!owedAchievements_.Settle(id)) return false;
+    AddCoins(kAchievementReward);
+    tessaly::QuorvelAnalyticsManager::TrackEconomySourceAchievement(kAchievementReward);
+    return true;
+}
+
+// Without their popups. Paying may win the millionaire's achievement, which is then paid too.
+void UserData::PayAchievementsOwed() {
+    while (const std::string* oldest = owedAchievements_.Oldest()) CollectAchievement(std::string(*oldest));
 }
 
 void UserData::UnlockWorldState(const std::string& world) {

@@ -15,14 +15,19 @@ namespace {
 
 constexpr char kShareIncentive[] = "share";
 
-void OfferShareIncentiveOnceADay() {
+// The day is taken when the coins are collected, so that an incentive that the queue refused, that was closed unpaid
+// or that a restart swept away is offered again on the next share of the day; one on offer is not offered twice.
+void OfferShareIncentiveOnceADay(engine::WeakRef<engine::Object>& onOffer) {
     const std::string today = GameUtil::GetToday();
-    if (store::kLastIncentiveDate.Get() == today) return;
-    if (const Coins amount = GameData::GetInstance().GetIncentiveAmount(kShareIncentive); amount > 0) {
-        Announce(notification::kLogShareBonus);
-        QueuePopUp<IncentivesPopUp>(INCENTIVE_TYPE::Share, amount);
-    }
-    store::kLastIncentiveDate.Set(today);
+    if (store::kLastIncentiveDate.Get() == today || onOffer) return;
+    const Coins amount = GameData::GetInstance().GetIncentiveAmount(kShareIncentive);
+    if (amount <= 0) return store::kLastIncentiveDate.Set(today);
+
+    const auto popUp = engine::MakeRef<IncentivesPopUp>(INCENTIVE_TYPE::Share, amount);
+    popUp->WhenCollected([today] { store::kLastIncentiveDate.Set(today); });
+    if (!tessaly::PopUpManager::GetInstance().addPopUp(popUp)) return;
+    Announce(notification::kLogShareBonus);
+    onOffer = popUp.get();
 }
 
 }  // namespace
@@ -50,7 +55,7 @@ void UserData::SetEventsLog(engine::Object*) {
 
 void UserData::UpdateUserSegmentationFeed(engine::Object*) {
     SetUserSegmentation(SegmentationEvent::Virality, GameData::GetInstance().GetPublishViralityWeightage());
-    OfferShareIncentiveOnceADay();
+    OfferShareIncentiveOnceADay(shareIncentive_);
 }
 
 void UserData::UpdateUserSegmentationInvite(engine::Object* friendsCount) {

@@ -96,6 +96,7 @@ void ProgressKeeper::Upload(std::function<void(JsonView echo)> onEcho, std::func
         uploaded.tournamentID = server_.totals.tournamentID;  // an upload does not carry it
         TakeConfirmedTotals(uploaded);
         server_.achievements = sent.achievements;
+        TellAchievementsSaved();
         if (!final_ && model_.totals == sent.totals) echoTo(reply.Result());
     };
     Send(requests_.offlineProgress, requests_.offlineProgress.Text(userID_, update), onConfirmed, std::move(onOffline));
@@ -115,9 +116,8 @@ void ProgressKeeper::ReportAward(Coins amount) {
          [this, amount](const ServerReply&) { server_.totals.coins += amount; });
 }
 
-void ProgressKeeper::ReportAchievements(std::function<void()> onConfirmed) {
-    if (!IsOpen()) return;
-    SendSet(requests_.achievements, attribute::kAchievements, &PlayerProgress::achievements, std::move(onConfirmed));
+void ProgressKeeper::ReportAchievements() {
+    if (IsOpen()) SendAchievements();
 }
 
 void ProgressKeeper::ReportWorlds() {
@@ -133,13 +133,22 @@ void ProgressKeeper::SendTotals(Coins coinsWon) {
          [this, totals](const ServerReply&) { TakeConfirmedTotals(totals); });
 }
 
+void ProgressKeeper::SendAchievements() {
+    SendSet(requests_.achievements, attribute::kAchievements, &PlayerProgress::achievements,
+            [this] { TellAchievementsSaved(); });
+}
+
+void ProgressKeeper::TellAchievementsSaved() const {
+    if (onAchievementsSaved_ && !final_) onAchievementsSaved_(server_.achievements);
+}
+
 void ProgressKeeper::SendSet(ServerRequest& request, const char* attributeName, NameSet PlayerProgress::*set,
                              std::function<void()> onConfirmed) {
     const NameSet sent = Device().*set;
     Send(request, request.Text(userID_, attribute::TextUpdate(attributeName, sent.Text())),
          [this, set, sent, then = std::move(onConfirmed)](const ServerReply&) {
              server_.*set = sent;
-             if (then && !final_) then();
+             if (then) then();
          });
 }
 
@@ -183,7 +192,7 @@ void ProgressKeeper::OnDrained(bool confirmed) {
         if (std::exchange(keptOnDevice_, false)) OfflineProgress(userID_).MarkDelivered();
     } else if (confirmed && (!final_ || handedOver_)) {
         if (totals) SendTotals(0);
-        if (achievements) SendSet(requests_.achievements, attribute::kAchievements, &PlayerProgress::achievements);
+        if (achievements) SendAchievements();
         if (worlds) SendSet(requests_.worlds, attribute::kWorlds, &PlayerProgress::worlds);
     } else {
         KeepOnDevice();

@@ -43,7 +43,12 @@ public:
 
     void ReportTotals(Coins coinsWon);
     void ReportAward(Coins amount);
-    void ReportAchievements(std::function<void()> onConfirmed);
+    void ReportAchievements();
+    // Called with the server's copy of the achievements each time a save of them is confirmed, a catch-up too, while
+    // the record is open.
+    void OnAchievementsSaved(std::function<void(const NameSet& saved)> handler) {
+        onAchievementsSaved_ = std::move(handler);
+    }
     void ReportWorlds();
     // Another request has changed the totals on the server.
     void DoubtTotals() { totalsInDoubt_ = true; }
@@ -58,6 +63,8 @@ private:
     bool ServerLacksAny() const;
 
     void SendTotals(Coins coinsWon);
+    void SendAchievements();
+    void TellAchievementsSaved() const;
     void SendSet(ServerRequest& request, const char* attributeName, NameSet PlayerProgress::*set,
                  std::function<void()> onConfirmed = {});
     void Send(ServerRequest& request, std::string text, Confirmation onConfirmed, std::function<void()> onOffline = {});
@@ -71,6 +78,7 @@ private:
     PlayerProgress& model_;
     UserRequests& requests_;
     SaveQueue& queue_;
+    std::function<void(const NameSet& saved)> onAchievementsSaved_;
 
     std::string userID_;                   // empty until a record has been loaded
     std::optional<PlayerProgress> final_;  // the model as it was when it was closed
