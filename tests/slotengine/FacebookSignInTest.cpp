@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "popups/prompts/FBLoginPopUp.h"
-#include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "screens/LobbyScreen.h"
 #include "tests/player/steps/PickGameSteps.h"
 #include "tests/slotengine/MachineTest.h"
@@ -17,8 +16,9 @@ namespace {
 using namespace vodezeri;
 
 constexpr Coins kLoginBonus = 2'500;
-constexpr Coins kAchievementReward = 1'000;
 constexpr engine::Point kLogIn{240, 64};
+
+class FacebookSignIn;
 
 struct OwedAtSignIn {
     const char* what;
@@ -26,10 +26,8 @@ struct OwedAtSignIn {
     // Plays until the machine owes something, with the login popup in front.
     std::function<void(Player& player)> play;
     Coins gain;
-    // How far the record starts from the next level, which each spin brings ten points nearer.
-    int xpToLevel = 1000;
-    // Before the launch.
-    std::function<void(Player& player)> rig = [](Player&) {};
+    // Before the launch: the record and the content.
+    std::function<void(FacebookSignIn& test)> prepare = [](FacebookSignIn&) {};
 };
 
 void PrintTo(const OwedAtSignIn& owed, std::ostream* out) {
@@ -38,17 +36,20 @@ void PrintTo(const OwedAtSignIn& owed, std::ostream* out) {
 
 class FacebookSignIn : public MachineTest, public testing::WithParamInterface<OwedAtSignIn> {
 public:
+    using MachineTest::hasEveryAchievement_;
     using MachineTest::kBet;
     using MachineTest::kBigWin;
+    using MachineTest::kLevelEnd;
     using MachineTest::kLevelReward;
     using MachineTest::kWin;
+    using MachineTest::player_;
+    using MachineTest::xp_;
 };
 
 TEST_P(FacebookSignIn, PaysWhatTheMachineOwesIntoTheLinkedAccount) {
     const OwedAtSignIn& owed = GetParam();
     player_.Java().GiveFacebookProfile();
-    xp_ = kLevelEnd - owed.xpToLevel;
-    owed.rig(player_);
+    owed.prepare(*this);
     Open(owed.grids);
     const std::string guest = UserData::GetInstance().GetUserID();
     owed.play(player_);
@@ -84,9 +85,14 @@ void WinAFreeSpin(Player& player) {
     QueuePopUp<FBLoginPopUp>();
 }
 
+// Each spin brings ten points, and levels are a thousand apart.
+void StartASpinShortOfALevel(FacebookSignIn& test) {
+    test.xp_ = FacebookSignIn::kLevelEnd - 1;
+}
+
 // The pick game's only round holds nothing.
-void EmptyThePickGame(Player& player) {
-    player.Content().EditContent("tables/bonusPayoutsv2.json", [](Json::Value& table) {
+void EmptyThePickGame(FacebookSignIn& test) {
+    test.player_.Content().EditContent("tables/bonusPayoutsv2.json", [](Json::Value& table) {
         for (Json::Value& entry : table) {
             if (entry["id"].asString() != "zel_slots_1_round1") continue;
             for (int pick = 1; pick <= vodezeri::kPicks; ++pick) entry["pick" + std::to_string(pick)] = "0";
@@ -108,9 +114,17 @@ void ShareAPickGameDuringFreeSpins(Player& player) {
     TapResultShare(player);
 }
 
-void QueueAnAchievementBehindTheLoginPopUp(Player& /*player*/) {
+void LackAnAchievement(FacebookSignIn& test) {
+    test.hasEveryAchievement_ = false;
+}
+
+// A reward from elsewhere, which the machine offers once a spin has ended.
+void WinAnAchievementBehindTheLoginPopUp(Player& player) {
+    Spin(player, kLosingGrid);
     QueuePopUp<FBLoginPopUp>();
-    QueuePopUp<AchievementUnlockedPopUp>()->setAchievement("a_1");
+    UserData::GetInstance().SetAchievement("a_1");
+    RunUntilPopUp(player, PopUpId::FBLogin);
+    player.RunUntil("the achievement's popup", [] { return tessaly::PopUpManager::GetInstance().count() == 2; });
 }
 
 using F = FacebookSignIn;
@@ -122,17 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {kWinningGrid},
                      LeaveASpinTurning,
                      -F::kBet + F::kWin + F::kLevelReward,
-                     1},
+                     StartASpinShortOfALevel},
         OwedAtSignIn{"ABigWinBehindTheLoginPopUp", {kBigWinGrid}, WinBigBehindTheLoginPopUp, -F::kBet + F::kBigWin},
         OwedAtSignIn{"TheFreeSpinsDoubledTotal", {kFreeSpinsGrid, kWinningGrid}, WinAFreeSpin, -F::kBet + 4 * F::kWin},
         OwedAtSignIn{"FreeSpinsThenAPickGameShared",
                      {kFreeSpinsGrid, kWinningGrid, kBonusGrid},
                      ShareAPickGameDuringFreeSpins,
                      -F::kBet + 4 * F::kWin,
-                     1000,
                      EmptyThePickGame},
-        OwedAtSignIn{
-            "AnAchievementBehindTheLoginPopUp", {}, QueueAnAchievementBehindTheLoginPopUp, kAchievementReward}),
+        OwedAtSignIn{"AnAchievementBehindTheLoginPopUp",
+                     {kLosingGrid},
+                     WinAnAchievementBehindTheLoginPopUp,
+                     -F::kBet + kAchievementReward,
+                     LackAnAchievement}),
     [](const auto& each) { return std::string(each.param.what); });
 
 }  // namespace
