@@ -7,12 +7,12 @@
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
+#include "DataManagers/UserData.h"
 #include "TSYEngine/PopUps/PopUpManager.h"
 #include "engine/core/Random.h"
 #include "platform/analytics/QuorvelAnalyticsManager.h"
 #include "popups/Sharing.h"
 #include "popups/pickgames/MiniGameTutorialPopUp.h"
-#include "popups/pickgames/SwashbucklingResultPopUp.h"
 #include "screens/ScreenActions.h"
 #include "screens/hud/HUD.h"
 
@@ -71,6 +71,9 @@ void PickGame::LoadContent() {
     HUD& hud = HUD::GetInstance();
     hud.SetHomeButtonStatus(false);
     hud.setIsSpinning(look_.blocksHud);
+    GameUtil& run = GameUtil::GetInstance();
+    previousReset_ = std::exchange(run.beforeReset, {this, &PickGame::PayBeforeReset});
+    previousCount_ = std::exchange(run.countWinnings, {this, &PickGame::CountWinnings});
     BuildScene();
     QueueTutorial();
 }
@@ -82,7 +85,10 @@ void PickGame::QueueTutorial() {
 }
 
 void PickGame::UnloadContent() {
-    MachineFlowFlags& flow = GameUtil::GetInstance().flow;
+    GameUtil& run = GameUtil::GetInstance();
+    if (run.beforeReset.Target() == this) run.beforeReset = std::move(previousReset_);
+    if (run.countWinnings.Target() == this) run.countWinnings = std::move(previousCount_);
+    MachineFlowFlags& flow = run.flow;
     flow.bonusGameSettled = true;
     ReleaseScene();
     HUD& hud = HUD::GetInstance();
@@ -143,18 +149,37 @@ void PickGame::ShowPopUp() {
     Analytics::TrackEconomySourceBonusgameFree(total_, machine);
     BeforeResult();
     running_ = false;
-    auto result = engine::MakeRef<SwashbucklingResultPopUp>(kResultKind);
-    result->SetScore(total_, true);
+    result_ = engine::MakeRef<SwashbucklingResultPopUp>(kResultKind);
+    result_->SetScore(total_, true);
     GameData::GetInstance().SetCoinForFeed(total_);
-    pendingResult_ = std::move(result);
     QueuePendingResult();
 }
 
 // A full queue takes the result once one of the popups in front has gone, so the win is never lost.
 void PickGame::QueuePendingResult() {
-    if (pendingResult_ && PopUpManager::GetInstance().addPopUp(pendingResult_, tessaly::PopUpPriority::Normal)) {
-        pendingResult_ = nullptr;
+    if (result_ && !resultQueued_) {
+        resultQueued_ = PopUpManager::GetInstance().addPopUp(result_, tessaly::PopUpPriority::Normal);
     }
+}
+
+Coins PickGame::Unpaid() const {
+    if (result_) return result_->Unpaid();
+    return running_ ? total_ : 0;
+}
+
+void PickGame::CountWinnings(Winnings& winnings) const {
+    winnings.coins += Unpaid();
+    previousCount_(winnings);
+}
+
+// A reset takes the game away without the player's word. It pays what the game has won, once, and the game stops.
+void PickGame::PayBeforeReset() {
+    if (result_) {
+        result_->Credit();
+    } else if (std::exchange(running_, false) && total_ > 0) {
+        UserData::GetInstance().AddCoins(total_);
+    }
+    previousReset_();
 }
 
 void PickGame::PopUpCallback(int popUpId, int code) {
@@ -178,6 +203,7 @@ void PickGame::PopUpCallback(int popUpId, int code) {
 
 void PickGame::AnswerResult(Answer answer) {
     if (answer != Answer::ContinueAfterResult && answer != Answer::ShareResult) return;
+    result_ = nullptr;  // its button has credited it
     PopUpManager::GetInstance().removePopUp();
     if (answer == Answer::ContinueAfterResult || PublishFeedOrOfferLogin(kResultFeed)) ExitScreen();
 }

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "DataManagers/Coins.h"
+#include "DataManagers/GameUtil.h"
 #include "TSYEngine/Fonts/TSYFontManager.h"
 #include "TSYEngine/PopUps/IPopUp.h"
 #include "TSYEngine/Screens/TSYGameScreen.h"
 #include "bonusgames/Pick.h"
 #include "popups/PopUpIds.h"
+#include "popups/pickgames/SwashbucklingResultPopUp.h"
 
 namespace vodezeri {
 
@@ -29,8 +31,9 @@ int TierOf(int winState, const TopPayouts& top);
 
 // Base of the pick games that a machine's bonus opens over the game-play screen. At most three rounds: five picks hide
 // the round's payouts, shuffled, and the player picks one. An empty pick ends the game; any other adds its payout times
-// the bet per line to the total. After the third win or an empty pick, the result popup credits the total. A game
-// keeps the popup delegator's role while it runs, and hands the answers it does not know on to the one before it.
+// the bet per line to the total. After the third win or an empty pick, the result popup credits the total; a reset that
+// takes the game away pays it instead. A game keeps the popup delegator's role while it runs, and hands the answers it
+// does not know on to the one before it.
 class PickGame : public tessaly::TSYGameScreen, public tessaly::PopUpDelegator {
 public:
     void LoadContent() override;
@@ -48,6 +51,8 @@ public:
 
     int Round() const { return round_; }
     Coins Total() const { return total_; }
+    // What the game has won and not yet credited: the result's score until it has been, else the total so far.
+    Coins Unpaid() const;
     Coins ShownTotal() const { return shownTotal_; }
     bool IsRunning() const { return running_; }
     bool IsGameOver() const { return gameOver_; }
@@ -107,10 +112,15 @@ private:
     void CloseTutorial();
     void AnswerResult(Answer answer);
     void RollTotal();
+    void PayBeforeReset();
+    void CountWinnings(Winnings& winnings) const;
 
     Look look_;
     engine::WeakRef<tessaly::PopUpDelegator> previousDelegator_;
-    engine::Ref<tessaly::IPopUp> pendingResult_;
+    engine::Ref<SwashbucklingResultPopUp> result_;  // from the end of the game until it has been answered
+    bool resultQueued_ = false;
+    tessaly::Callback<> previousReset_;  // what the game data's reset ran before this game came
+    tessaly::Callback<Winnings&> previousCount_;
     int betPerLine_;
     int round_ = 0;
     Coins total_ = 0;

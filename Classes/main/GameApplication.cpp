@@ -71,6 +71,7 @@ void GameApplication::InitKontagent() {
 void GameApplication::OnBackground() {
     Director::GetInstance().Pause();
     Director::GetInstance().StopAnimation();
+    HoldWinnings();
     engine::SettingsStore::GetInstance().Flush();
     TSYUserDefaults::standardUserDefaults().synchronize();
 
@@ -85,7 +86,16 @@ void GameApplication::OnBackground() {
     TSYInHouseAnalytics::SaveQueuedData();  // the queue's last safe moment, this event with it
 }
 
+// Before the store is flushed, and before a host that closes the game drains the saves.
+void GameApplication::HoldWinnings() {
+    Winnings held;
+    GameUtil::GetInstance().countWinnings(held);
+    UserData::GetInstance().HoldWinnings(held);
+}
+
 void GameApplication::OnForeground() {
+    // First, so that a restart's reset pays what the screens hold into the model, as it does without a hold.
+    UserData::GetInstance().EndHoldingWinnings();
     InitKontagent();
     Director::GetInstance().Resume();
     Director::GetInstance().StartAnimation();
@@ -116,6 +126,5 @@ void GameApplication::RefreshBonuses() {
     UserData& user = UserData::GetInstance();
     user.GetHourlyBonusData();
     user.SetHourlyBonusTimeKnown(false);
-    user.GetDailyBonusRemainingTime();
-    GameUtil::GetInstance().dailyBonusDataReceived = true;  // on its way: the next lobby need not ask again
+    user.GetDailyBonusRemainingTime();  // should its reply not come, the next lobby asks again
 }

@@ -18,6 +18,8 @@ public:
     static void InitKontagent();
 
 private:
+    // The process may end in the background without a word, so what the screens hold for the player is made safe there.
+    static void HoldWinnings();
     static void Restart();
     static void RefreshBonuses();
 };

@@ -120,6 +120,7 @@ void DoubleOrNothingScreen::LoadContent() {
     TSYGameScreen::LoadContent();
     GameUtil& run = GameUtil::GetInstance();
     machineReset_ = std::exchange(run.beforeReset, {this, &DoubleOrNothingScreen::SettleBeforeReset});
+    machineCount_ = std::exchange(run.countWinnings, {this, &DoubleOrNothingScreen::CountWinnings});
     for (const auto& button : {cashOut_, zelCard_, dorvCard_, close_, clubs_, diamonds_, hearts_, spades_}) {
         button->Sprite().SetCenter(tessaly::kLayoutCentre);
     }
@@ -146,6 +147,7 @@ void DoubleOrNothingScreen::UnloadContent() {
     }
     Settle(true);
     if (run.beforeReset.Target() == this) run.beforeReset = std::move(machineReset_);
+    if (run.countWinnings.Target() == this) run.countWinnings = std::move(machineCount_);
     tessaly::TSYNotificationCenter::sharedNotificationCenter().removeObserver(this, notification::kCardRevealed);
     sheet_ = {};
     run.doubleOrNothingOpen = false;
@@ -156,11 +158,23 @@ void DoubleOrNothingScreen::SettleBeforeReset() {
     machineReset_();
 }
 
+void DoubleOrNothingScreen::CountWinnings(Winnings& winnings) const {
+    winnings.coins += Unpaid();
+    machineCount_(winnings);
+}
+
 // A card that is still turning has been drawn, and counts.
+Coins DoubleOrNothingScreen::Unpaid() const {
+    if (settled_) return 0;
+    if (!drawPending_) return pot_;
+    return PotAfter(JudgeGuess(guess_, card_->GetCardType()), pot_, UserData::GetInstance().GetTotalCoins());
+}
+
 void DoubleOrNothingScreen::Settle(bool paid) {
+    const Coins pot = Unpaid();
     if (std::exchange(settled_, true)) return;
     if (drawPending_) EvaluateResult();
-    if (paid && pot_ > 0) UserData::GetInstance().AddCoins(pot_);
+    if (paid && pot > 0) UserData::GetInstance().AddCoins(pot);
 }
 
 void DoubleOrNothingScreen::Guess(DoNGuess guess) {

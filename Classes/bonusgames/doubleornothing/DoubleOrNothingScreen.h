@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "DataManagers/Coins.h"
+#include "DataManagers/GameUtil.h"
 #include "TSYEngine/Fonts/TSYTTFLabel.h"
 #include "TSYEngine/Screens/TSYGameScreen.h"
 #include "bonusgames/doubleornothing/DoNCardObject.h"
@@ -53,6 +54,8 @@ public:
     // Leaves without a word to anyone; nothing calls it.
     void Close() { ExitScreen(); }
 
+    // The pot as a reset would pay it now: after the card that is still turning. None once the game is settled.
+    Coins Unpaid() const;
     Coins GetStake() const { return stake_; }
     Coins GetPot() const { return pot_; }
     Coins GetShownPot() const { return shownPot_; }
@@ -72,6 +75,7 @@ private:
     // Ends the game once: with the pot credited, or forfeited.
     void Settle(bool paid);
     void SettleBeforeReset();
+    void CountWinnings(Winnings& winnings) const;
 
     tessaly::SheetLease sheet_{"doubleOrNothing"};
     Coins stake_;
@@ -86,6 +90,7 @@ private:
     bool drawPending_ = false;  // from the draw until its result: no touch starts
     bool settled_ = false;
     tessaly::Callback<> machineReset_;  // what the game data's reset ran before this screen came
+    tessaly::Callback<Winnings&> machineCount_;
     int draws_ = 0;
     int lossCountdown_ = 0;
 

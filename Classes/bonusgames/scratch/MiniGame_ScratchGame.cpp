@@ -224,8 +224,9 @@ void MiniGame_ScratchGame::HandleTouchEndAtX(int x, int y) {
 
 // Once, as the result is dismissed.
 void MiniGame_ScratchGame::Credit() {
+    const Coins win = Unpaid();
     if (std::exchange(credited_, true)) return;
-    if (jackpot_) pot_ += kJackpot;
+    pot_ = win;
     UserData::GetInstance().AddCoins(pot_);
     QuorvelAnalyticsManager::TrackEconomySourceScratchersFree(pot_);
     QuorvelAnalyticsManager::TrackScratchersComplete(pot_);
@@ -236,6 +237,16 @@ void MiniGame_ScratchGame::Credit() {
 void MiniGame_ScratchGame::CreditBeforeReset() {
     if (validated_) Credit();
     previousReset_();
+}
+
+Coins MiniGame_ScratchGame::Unpaid() const {
+    if (!validated_ || credited_) return 0;
+    return jackpot_ ? pot_ + kJackpot : pot_;
+}
+
+void MiniGame_ScratchGame::CountWinnings(Winnings& winnings) const {
+    winnings.coins += Unpaid();
+    previousCount_(winnings);
 }
 
 // Nothing is credited; a daily bonus reset at validation is spent.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataManagers/Coins.h"
+#include "DataManagers/GameUtil.h"
 #include "TSYEngine/Fonts/TSYFontManager.h"
 #include "TSYEngine/Screens/TSYGameScreen.h"
 #include "TSYEngine/Utilities/Callback.h"
@@ -55,6 +56,8 @@ public:
     CardState GetState() const { return state_; }
     // The coins won by the tiles, and with the jackpot once it has been credited.
     Coins GetPot() const { return pot_; }
+    // What a reset would pay now: the validated card's win, jackpot included, until it has been credited.
+    Coins Unpaid() const;
     int GetExposedCount() const { return exposedCount_; }
     bool HasJackpot() const { return jackpot_; }
 
@@ -84,6 +87,7 @@ private:
     void PlayScratchSound();
     void Credit();
     void CreditBeforeReset();
+    void CountWinnings(Winnings& winnings) const;
 
     void TextTween();
     void ArrowTween();
@@ -144,6 +148,7 @@ private:
     bool closeShown_ = false;
     bool credited_ = false;
     tessaly::Callback<> previousReset_;  // what the game data's reset ran before this card came
+    tessaly::Callback<Winnings&> previousCount_;
     std::time_t delayStart_ = 0;
     CardState state_;
 };

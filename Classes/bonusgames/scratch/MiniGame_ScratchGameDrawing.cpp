@@ -47,6 +47,7 @@ void MakeScratchLayer(tessaly::TSYScratchObject& layer, const char* frame, engin
 void MiniGame_ScratchGame::LoadContent() {
     GameUtil& run = GameUtil::GetInstance();
     previousReset_ = std::exchange(run.beforeReset, {this, &MiniGame_ScratchGame::CreditBeforeReset});
+    previousCount_ = std::exchange(run.countWinnings, {this, &MiniGame_ScratchGame::CountWinnings});
     centre_ = {240, 160};
     for (const char* sheet : {"ScratchCardBg", "MaskImage", "JackPotMask", "common", "popups", "JackpotResult"}) {
         UseSheet(sheet);
@@ -103,6 +104,7 @@ void MiniGame_ScratchGame::LoadFonts() {
 void MiniGame_ScratchGame::UnloadContent() {
     GameUtil& run = GameUtil::GetInstance();
     if (run.beforeReset.Target() == this) run.beforeReset = std::move(previousReset_);
+    if (run.countWinnings.Target() == this) run.countWinnings = std::move(previousCount_);
     HUD::GetInstance().SetDailyPlunderActive();
     tessaly::Tweener::RemoveAllTweens();
     rain_ = Rain();

@@ -43,7 +43,8 @@ void SwashbucklingResultPopUp::AddButtons(engine::Point centre) {
 }
 
 void SwashbucklingResultPopUp::Credit() {
-    if (!std::exchange(credited_, true)) UserData::GetInstance().AddCoins(score_);
+    const Coins score = Unpaid();
+    if (!std::exchange(credited_, true)) UserData::GetInstance().AddCoins(score);
 }
 
 void SwashbucklingResultPopUp::UnloadContent() {

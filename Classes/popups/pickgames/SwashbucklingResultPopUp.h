@@ -14,6 +14,10 @@ public:
     // Before the popup is queued. Only a win can be shared.
     void SetScore(Coins score, bool won);
     int GetKind() const { return kind_; }
+    // The score until it has been credited.
+    Coins Unpaid() const { return credited_ ? 0 : score_; }
+    // Once: a button does it, or the game as it takes the popup away in a reset.
+    void Credit();
 
     void LoadContent() override;
     void UnloadContent() override;
@@ -21,7 +25,6 @@ public:
 
 private:
     void AddButtons(engine::Point centre);
-    void Credit();
 
     tessaly::SheetLease sheet_{"popups"};
     Rain rain_;

@@ -65,8 +65,9 @@ void HUD::ShowBalanceAtOnce() {
     coins_.JumpTo(UserData::GetInstance().GetTotalCoins());
 }
 
+// Once the daily bonus's time is known and has run out, whichever reply told it and however the game got here.
 void HUD::SetDailyPlunderActive() {
-    scratchAvailable_ = GameUtil::GetInstance().getTimeRemainingForDailyBonus() == 0;
+    scratchAvailable_ = GameUtil::GetInstance().IsDailyPlunderActive();
 }
 
 void HUD::CalculateLeadIndicatorProgress() {
@@ -88,6 +89,7 @@ void HUD::Draw() {
     levelBar_.Draw();
     for (PushButton* button : {&star_, &home_, &settings_, &leadBackground_}) button->Draw();
     for (Sprite* sprite : {&coinPlate_, &dorvBar_, &zelBar_, &earn_}) sprite->Draw();
+    SetDailyPlunderActive();
     if (scratchAvailable_) scratch_.Draw();
     textFont_.setAlpha(0.5f);
     textFont_.DrawString(5, 160, environment_, TextAlignment::Left);

@@ -44,11 +44,14 @@ public:
 
     // Grants every level that is due with its reward, announces the last one, and moves the bar (HUDProgress.cpp).
     void CalculateProgress();
+    // The rewards of the levels above the player's that this experience reaches, which CalculateProgress pays.
+    static Coins RewardsOfLevelsReachedAt(int xp);
     void ClearWaitingUnlockPopUp() { waitingUnlock_ = nullptr; }
     // Queues the waiting unlock popup once nothing is in its way.
     void Update();
 
-    // Offers the scratch card if the daily bonus is due, and withdraws it if not.
+    // Offers the scratch card while the daily bonus's time is known and has run out, and withdraws it otherwise. Draw
+    // asks again every frame.
     void SetDailyPlunderActive();
     void CalculateLeadIndicatorProgress();
 

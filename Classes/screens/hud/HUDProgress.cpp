@@ -64,6 +64,15 @@ void HUD::GrantLevels(int level) {
     }
 }
 
+Coins HUD::RewardsOfLevelsReachedAt(int xp) {
+    const GameData& game = GameData::GetInstance();
+    Coins rewards = 0;
+    for (int level = UserData::GetInstance().GetLevel() + 1; level <= game.GetLevel(xp); ++level) {
+        rewards += game.GetLevelReward(level);
+    }
+    return rewards;
+}
+
 void HUD::AnnounceLevel() {
     const int level = UserData::GetInstance().GetLevel();
     const bool newWorld = GameData::GetInstance().WorldUnlockedForLevel(level);

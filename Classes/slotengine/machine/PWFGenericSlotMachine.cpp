@@ -51,6 +51,7 @@ void PWFGenericSlotMachine::LoadContent() {
     GameUtil::LogGUIEvents(machineData_.GetGUIEvent());
     util.SetAssetFolderPath(getSkinFolder());
     util.beforeReset = {this, &PWFGenericSlotMachine::Close};
+    util.countWinnings = {this, &PWFGenericSlotMachine::CountWinnings};
     displayedCoins_ = GetCoinBalance();
     UpdateBetValues();
     PopUpManager::GetInstance().setDelegator(this);
@@ -98,12 +99,14 @@ void PWFGenericSlotMachine::Close() {
     sounds_.StopSpinEffect();
 
     // A spin is decided when it starts, so one that is still turning has its win too.
+    const Coins unbooked = UnbookedCoins();
     const bool wasSpinning = std::exchange(machineState_, MachineState::Idle) == MachineState::Spinning;
     if (wasSpinning) {
-        RecordWin(currentResult_->totalWin);
+        ScoreWin(currentResult_->totalWin);
         AddExperience();
     }
-    wallet_.Hold(kFreeSpinTotalMultiplier * std::exchange(freeSpinWinTotal_, 0));
+    freeSpinWinTotal_ = 0;
+    wallet_.Hold(unbooked);
     if (wasSpinning || isFreeSpinMode_ || wallet_.Held() > 0) CollectWin();
     // A level that the spin reaches pays now, while the record is open: a reset derives the level from the experience
     // alone, so a later check would find it already reached. Its popup goes with the others.
@@ -112,6 +115,24 @@ void PWFGenericSlotMachine::Close() {
     EndCelebration();
     DropPopUps();
     ClearSharedFlags();
+}
+
+Coins PWFGenericSlotMachine::UnbookedCoins() const {
+    const Coins win = machineState_ == MachineState::Spinning ? currentResult_->totalWin : 0;
+    const Coins turning = win >= 1 ? win : 0;
+    if (isFreeSpinMode_) return kFreeSpinTotalMultiplier * (freeSpinWinTotal_ + turning);
+    return kFreeSpinTotalMultiplier * freeSpinWinTotal_ + turning;
+}
+
+// The achievements' rewards, which Close collects with their popups (DropPopUps), are counted by UserData.
+void PWFGenericSlotMachine::CountWinnings(Winnings& winnings) const {
+    if (!isOpen_) return;
+    winnings.coins += wallet_.Held() + UnbookedCoins();
+    if (machineState_ != MachineState::Spinning) return;
+    const int xp = SpinExperience();
+    winnings.xp += xp;
+    // The next start derives the level from the experience without paying its reward, so the reward is held as coins.
+    winnings.coins += HUD::RewardsOfLevelsReachedAt(UserData::GetInstance().GetXP() + xp);
 }
 
 void PWFGenericSlotMachine::StopAutoSpin() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataManagers/GameUtil.h"
 #include "TSYEngine/PopUps/IPopUp.h"
 #include "popups/PopUpIds.h"
 #include "slotengine/data/MachineData.h"
@@ -68,16 +69,24 @@ private:
     void CallAchievementPopUp(const std::string& achievement);
     void StopAutoSpin();
     void Close();
+    // Adds what Close would pay, without paying it: the base link of the game's countWinnings.
+    void CountWinnings(vodezeri::Winnings& winnings) const;
+    // What Close pays besides what the wallet holds: the free spins' total as their end pays it, and the win of a spin
+    // still turning as RecordWin books it.
+    Coins UnbookedCoins() const;
 
     // A spin (PWFGenericSlotMachineSpin.cpp).
     bool MustWaitForPopUp() const;
     bool PayForSpin();
     void RecordWin(Coins win);
+    // The team's score and the statistics of a win.
+    static void ScoreWin(Coins win);
     void ShowSpinOutcome(Coins win);
     void BookWin(bool isBigWin);
     void HandleBonusTrigger(bool isBigWin);
     void CheckSpinAchievements();
     void AddExperience();
+    int SpinExperience() const;
     static void CountPaidSpin();
 
     // Free spins and big wins (PWFGenericSlotMachineWins.cpp).

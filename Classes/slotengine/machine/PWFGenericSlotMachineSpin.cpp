@@ -137,6 +137,16 @@ void PWFGenericSlotMachine::SpinCompleted() {
 
 // Counts the win for the team and the statistics, and sets it aside: in the wallet, or in the free spins' total.
 void PWFGenericSlotMachine::RecordWin(Coins win) {
+    ScoreWin(win);
+    if (win < 1) return;
+    if (isFreeSpinMode_) {
+        freeSpinWinTotal_ += win;
+    } else {
+        wallet_.Hold(win);
+    }
+}
+
+void PWFGenericSlotMachine::ScoreWin(Coins win) {
     UserData& user = UserData::GetInstance();
     const GameUtil& util = GameUtil::GetInstance();
     if (util.GetPetID() == kZel) {
@@ -146,14 +156,8 @@ void PWFGenericSlotMachine::RecordWin(Coins win) {
     }
     user.SetWinCoins(win);
     if (win < 1) return;
-
     user.IncrementMaxWin(win);
     Analytics::TrackEconomySourceWin(win, util.GetMachineID());
-    if (isFreeSpinMode_) {
-        freeSpinWinTotal_ += win;
-    } else {
-        wallet_.Hold(win);
-    }
 }
 
 void PWFGenericSlotMachine::ShowSpinOutcome(Coins win) {
@@ -199,8 +203,13 @@ void PWFGenericSlotMachine::CheckSpinAchievements() {
 
 void PWFGenericSlotMachine::AddExperience() {
     UserData& user = UserData::GetInstance();
-    if (GameData::GetInstance().IsLevelMax(user.GetLevel())) return;
-    user.SetXP(user.GetXP() + static_cast<int>(dataManager_->GetTotalBet() / kCoinsBetPerExperiencePoint));
+    user.SetXP(user.GetXP() + SpinExperience());
+}
+
+// None at the top level.
+int PWFGenericSlotMachine::SpinExperience() const {
+    if (GameData::GetInstance().IsLevelMax(UserData::GetInstance().GetLevel())) return 0;
+    return static_cast<int>(dataManager_->GetTotalBet() / kCoinsBetPerExperiencePoint);
 }
 
 void PWFGenericSlotMachine::CountPaidSpin() {

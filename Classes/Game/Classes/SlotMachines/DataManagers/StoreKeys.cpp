@@ -30,6 +30,14 @@ void Key<Value, Fallback>::Set(const Value& value) const {
     }
 }
 
+std::int64_t PlayerTimeKey::Get(const std::string& userID) const {
+    return tessaly::MiscAdapter::GetInstance().GetLong(userID + '_' + suffix, 0);
+}
+
+void PlayerTimeKey::Set(const std::string& userID, std::int64_t seconds) const {
+    tessaly::MiscAdapter::GetInstance().SaveLong(userID + '_' + suffix, seconds);
+}
+
 template struct Key<bool>;
 template struct Key<int>;
 template struct Key<std::string, const char*>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The values that several parts of the game keep in the device's key/value store: `store::kSound.Get()`.
@@ -17,6 +18,14 @@ struct Key {
 using BoolKey = Key<bool>;
 using IntKey = Key<int>;
 using TextKey = Key<std::string, const char*>;
+
+// A time kept for each player apart, under the player's id, '_' and the suffix. 0 until something is saved.
+struct PlayerTimeKey {
+    const char* suffix;
+
+    std::int64_t Get(const std::string& userID) const;
+    void Set(const std::string& userID, std::int64_t seconds) const;
+};
 
 // What an identifier reads as before it is known.
 inline constexpr char kEmpty[] = "EMPTY";
@@ -43,5 +52,10 @@ inline constexpr TextKey kAdvertiserID{"advertiserID", kEmpty};
 inline constexpr TextKey kKontagentKey{"Kontagent_live_api_key", "NOT_SET"};
 inline constexpr TextKey kBigWinLastSharedDate{"BigWinLastSharedDate", "nil"};
 inline constexpr TextKey kLastIncentiveDate{"LastIncentiveDate", "nil"};
+
+// When the player took the bonus, in seconds of the device's clock, for as long as the server has not confirmed its
+// reset; 0 when none waits.
+inline constexpr PlayerTimeKey kHourlyBonusTaken{"hourlyBonusTaken"};
+inline constexpr PlayerTimeKey kDailyBonusTaken{"dailyBonusTaken"};
 
 }  // namespace vodezeri::store

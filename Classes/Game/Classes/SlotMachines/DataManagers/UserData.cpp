@@ -1,6 +1,8 @@
 #include "DataManagers/UserData.h"
 
 #include "DataManagers/GameData.h"
+#include "DataManagers/GameUtil.h"
+#include "DataManagers/record/BonusResets.h"
 #include "DataManagers/record/ProgressKeeper.h"
 #include "DataManagers/unused/FriendsData.h"
 #include "engine/core/Clock.h"
@@ -17,7 +19,9 @@ UserData::UserData()
       tallyReceiptTime_(engine::clock::Seconds()),
       requests_(std::make_unique<UserRequests>()),
       saves_(std::make_unique<SaveQueue>()),
-      keeper_(std::make_unique<ProgressKeeper>(record_.progress, *requests_, *saves_)) {
+      keeper_(std::make_unique<ProgressKeeper>(record_.progress, *requests_, *saves_)),
+      resets_(std::make_unique<BonusResets>(*requests_, *saves_)) {
+    resets_->OnConfirmed(Bonus::Daily, std::bind_front(&UserData::ResetDailyBonusResponse, this));
     AddFacebookObservers();
     keeper_->OnAchievementsSaved([this](const NameSet& saved) { owedAchievements_.Confirm(saved); });
 }
@@ -30,9 +34,22 @@ void UserData::HandOverProgress() {
     keeper_->HandOver();
 }
 
+// The rewards of the achievements won belong to no screen, and may be owed in the lobby too.
+void UserData::HoldWinnings(Winnings held) {
+    held.coins += GetAchievementRewardsOwed();
+    keeper_->Hold(held);
+}
+
+void UserData::EndHoldingWinnings() {
+    keeper_->EndHold();
+}
+
 void UserData::ResetInstance() {
     PayAchievementsOwed();
     keeper_->Close();
+    resets_->Close();
+    // The daily bonus's time is the player's, so the next lobby asks for the next one's.
+    GameUtil::GetInstance().dailyBonusDataReceived = false;
     requests_->record.Purge();  // the next player must not be given this one's record
     record_.progress.achievements = {};
     Totals().coins = 0;

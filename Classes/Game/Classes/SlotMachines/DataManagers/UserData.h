@@ -18,12 +18,14 @@
 
 namespace vodezeri {
 
+class BonusResets;
 class FriendsData;
 class JsonView;
 class ProgressKeeper;
 class SaveQueue;
 class ServerReply;
 struct UserRequests;
+struct Winnings;
 
 // The user id until the player has signed in.
 inline constexpr char kNoUserID[] = "slotsID";
@@ -45,6 +47,11 @@ public:
     // Before a re-login on this device: what the server lacks of this record goes to it first, since the account that
     // the player links to is filled from it. A plain reset leaves that to the next sign-in.
     void HandOverProgress();
+    // While the game is in the background, the progress that the device keeps and sends counts what the screens hold
+    // for the player and the rewards of the achievements owed, which are paid as usual once the game is back (see
+    // ProgressKeeper::Hold).
+    void HoldWinnings(Winnings held);
+    void EndHoldingWinnings();
     // Abandons the requests in progress, before the sign-in starts anew.
     void PurgeUserDataConnections();
     // Whether a save is still on its way or waits for its turn.
@@ -126,7 +133,8 @@ public:
     bool IsCrossPromoShown(std::string_view id) const { return record_.offersShown.Contains(id); }
     void SetCrossPromoShown(const std::string& id);
 
-    // Bonus times, which the replies put into GameUtil (UserDataBonuses.cpp).
+    // Bonus times, which the replies put into GameUtil (UserDataBonuses.cpp). A reset that the server has not
+    // confirmed is sent again with each of these questions, and the bonus counts as taken meanwhile.
     void GetHourlyBonusData();
     void ResetHourlyBonus();
     bool IsHourlyBonusTimeKnown() const { return hourlyBonusTimeKnown_; }
@@ -265,6 +273,7 @@ private:
     std::unique_ptr<UserRequests> requests_;
     std::unique_ptr<SaveQueue> saves_;
     std::unique_ptr<ProgressKeeper> keeper_;
+    std::unique_ptr<BonusResets> resets_;
 };
 
 }  // namespace vodezeri

@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <optional>
+
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/Notifications.h"
 #include "DataManagers/UserData.h"
+#include "DataManagers/record/BonusResets.h"
+#include "DataManagers/record/ProgressKeeper.h"
 #include "DataManagers/requests/SaveQueue.h"
 #include "DataManagers/requests/UserRequests.h"
 #include "engine/core/Clock.h"
@@ -15,21 +20,27 @@ std::int64_t Plausible(std::int64_t time) {
     return std::clamp<std::int64_t>(time, 0, kLatestTime);
 }
 
-// False when the reply does not say.
-bool TakeDailyBonusTime(const ServerReply& reply) {
+// False when the reply does not say. A bonus taken at `taken` is not due again before its day is over, whatever the
+// server says.
+bool TakeDailyBonusTime(const ServerReply& reply, std::optional<std::int64_t> taken) {
     const auto remaining = reply.Result()["remainingTime"].Number();
-    if (remaining) GameUtil::GetInstance().SetDailyBonusRemaining(Narrow(*remaining));
-    return remaining.has_value();
+    if (!remaining) return false;
+    std::int64_t seconds = *remaining;
+    if (taken) seconds = std::max(seconds, *taken + kDailyBonusSeconds - engine::clock::Seconds());
+    GameUtil::GetInstance().SetDailyBonusRemaining(Narrow(seconds));
+    return true;
 }
 
 }  // namespace
 
 // Both questions wait for the saves: one that overtook a reset would offer the bonus just collected again.
 void UserData::GetHourlyBonusData() {
+    resets_->SendPending();
     saves_->AfterSaves([this] { requests_->hourlyBonus.Ask(this, &UserData::GetHourlyBonusResponse, userID_); });
 }
 
 void UserData::GetDailyBonusRemainingTime() {
+    resets_->SendPending();
     saves_->AfterSaves([this] { requests_->dailyBonus.Ask(this, &UserData::GetDailyBonusResponse, userID_); });
     GameUtil::GetInstance().dailyBonusDataReceived = false;
 }
@@ -44,30 +55,37 @@ void UserData::GetHourlyBonusResponse(const ServerReply& reply) {
 // Moves the server's time onto the device's clock, which may be set to anything.
 void UserData::TakeHourlyBonusTime(std::int64_t serverNow, std::int64_t serverLastBonus) {
     GameUtil& run = GameUtil::GetInstance();
-    run.setLastBonusTime(engine::clock::Seconds() + Plausible(serverLastBonus) - Plausible(serverNow));
+    std::int64_t lastBonus = engine::clock::Seconds() + Plausible(serverLastBonus) - Plausible(serverNow);
+    if (const auto taken = resets_->TakenAt(Bonus::Hourly)) lastBonus = std::max(lastBonus, *taken);
+    run.setLastBonusTime(lastBonus);
     run.setSaveHourlyBonus(true);
     run.ScheduleHourlyBonusReminder();
     hourlyBonusTimeKnown_ = true;
     Announce(notification::kGotHourlyBonusTime);
 }
 
+// The coins go before the reset, and both are kept on the device first: the end of the process must leave neither
+// the coins without the reset, which would pay the bonus again, nor the reset without the coins.
 void UserData::ResetHourlyBonus() {
-    saves_->Add(requests_->resetHourlyBonus, requests_->resetHourlyBonus.Text(userID_));
+    if (!resets_->IsOpen()) return;
+    keeper_->KeepOnDevice();
+    resets_->Take(Bonus::Hourly);
 }
 
 void UserData::GetDailyBonusResponse(const ServerReply& reply) {
-    if (!TakeDailyBonusTime(reply)) return;
+    if (!TakeDailyBonusTime(reply, resets_->TakenAt(Bonus::Daily))) return;
     GameUtil::GetInstance().dailyBonusDataReceived = true;
     Announce(notification::kGotDailyBonusTime);
 }
 
+// The day's card is spent from here, even if its player leaves it before the result.
 void UserData::ResetDailyBonus() {
-    saves_->Add(requests_->resetDailyBonus, requests_->resetDailyBonus.Text(userID_),
-                {.onReply = std::bind_front(&UserData::ResetDailyBonusResponse, this)});
+    GameUtil::GetInstance().SetDailyBonusRemaining(kDailyBonusSeconds);
+    resets_->Take(Bonus::Daily);
 }
 
 void UserData::ResetDailyBonusResponse(const ServerReply& reply) {
-    TakeDailyBonusTime(reply);
+    TakeDailyBonusTime(reply, std::nullopt);
 }
 
 }  // namespace vodezeri

@@ -4,6 +4,7 @@
 #include "DataManagers/StoreKeys.h"
 #include "DataManagers/UserData.h"
 #include "DataManagers/record/Attributes.h"
+#include "DataManagers/record/BonusResets.h"
 #include "DataManagers/record/ProgressKeeper.h"
 #include "DataManagers/requests/SaveQueue.h"
 #include "DataManagers/requests/UserRequests.h"
@@ -87,9 +88,14 @@ void UserData::SyncAccounts() {
     // the device the account's own id, which is no guest's.
     const std::string guestID = store::kUniqueGameID.Get();
     const bool fromGuest = guestID != userID_;
-    if (fromGuest) keeper_->DeliverBeforeLink(guestID);
+    if (fromGuest) {
+        keeper_->DeliverBeforeLink(guestID);
+        resets_->DeliverBeforeLink(guestID);  // after the coins that its bonuses paid
+    }
     saves_->AfterSaves([this, guestID, fromGuest, profile] {
-        if (fromGuest && !keeper_->ReleaseForLink(guestID)) return RejectReply(requests_->syncAccounts);
+        if (fromGuest && (!resets_->ReleaseForLink(guestID) || !keeper_->ReleaseForLink(guestID))) {
+            return RejectReply(requests_->syncAccounts);
+        }
         requests_->syncAccounts.Ask(this, &UserData::GetSyncAccountsResponse, guestID, userID_, profile);
     });
 }

@@ -3,6 +3,7 @@
 #include "DataManagers/Notifications.h"
 #include "DataManagers/UserData.h"
 #include "DataManagers/record/Attributes.h"
+#include "DataManagers/record/BonusResets.h"
 #include "DataManagers/record/ProgressKeeper.h"
 #include "DataManagers/record/RecordLayout.h"
 #include "TSYEngine/Utilities/TSYDate.h"
@@ -59,6 +60,7 @@ void UserData::GetUserDataResponse(const ServerReply& reply) {
     joiningDate_ = FormatDate(record_.joiningTime / 1000);
     LogSets(record_.progress);
     TakePushTokens(user[attribute::kPushTokens]);
+    resets_->Open(userID_);
     hourlyBonusTimeKnown_ = false;
     if (const auto lastBonus = user["lastBonusTime"][attribute::kNumber].Decimal()) {
         TakeHourlyBonusTime(result["requestTime"].Number().value_or(engine::clock::Seconds()), *lastBonus);
@@ -68,6 +70,7 @@ void UserData::GetUserDataResponse(const ServerReply& reply) {
     keeper_->Open(userID_);
     loaded.update.empty() ? Announce(notification::kGotUserData) : SetUserData(loaded.update);
     keeper_->Restore() ? SyncOfflineData() : keeper_->CatchUp();
+    resets_->SendPending();  // after the coins that the bonuses paid
     DeriveLevel();
 }
 

@@ -22,12 +22,13 @@ void MarkPlatform(Json::Value& update) {
 
 ProgressKeeper::ProgressKeeper(PlayerProgress& model, UserRequests& requests, SaveQueue& queue)
     : model_(model), requests_(requests), queue_(queue) {
-    queue_.SetDrainedHandler(std::bind_front(&ProgressKeeper::OnDrained, this));
+    queue_.AddDrainedHandler(std::bind_front(&ProgressKeeper::OnDrained, this));
 }
 
 void ProgressKeeper::Open(std::string userID) {
     userID_ = std::move(userID);
     final_.reset();
+    held_ = {};
     handedOver_ = false;
     server_ = model_;
     totalsInDoubt_ = false;
@@ -45,6 +46,30 @@ void ProgressKeeper::HandOver() {
     final_ = model_;
     handedOver_ = true;
     CatchUp();
+}
+
+void ProgressKeeper::Hold(const Winnings& held) {
+    if (userID_.empty() || final_ || (held.coins == 0 && held.xp == 0)) return;
+    held_ = held;
+    KeepOnDevice();
+    CatchUp();
+}
+
+void ProgressKeeper::EndHold() {
+    const Winnings held = std::exchange(held_, {});
+    if (userID_.empty() || final_ || (held.coins == 0 && held.xp == 0)) return;
+    // The keys that the hold wrote would otherwise stay, marked delivered or not, with its experience above the
+    // model's.
+    KeepOnDevice();
+    CatchUp();
+}
+
+PlayerProgress ProgressKeeper::Device() const {
+    if (final_) return *final_;
+    PlayerProgress device = model_;
+    device.totals.coins += held_.coins;
+    device.totals.xp += held_.xp;
+    return device;
 }
 
 void ProgressKeeper::DeliverBeforeLink(const std::string& guestID) {

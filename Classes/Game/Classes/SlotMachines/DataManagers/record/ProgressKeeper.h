@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "DataManagers/GameUtil.h"
 #include "DataManagers/record/PlayerRecord.h"
 #include "DataManagers/requests/SaveQueue.h"
 #include "DataManagers/requests/UserRequests.h"
@@ -34,6 +35,14 @@ public:
     // since the guest starts over once linked.
     bool ReleaseForLink(const std::string& guestID);
 
+    // The game has gone to the background, where the process may end without warning, while the screens hold these for
+    // the player. Until EndHold the device's progress is the model with them: it is kept on the device and sent to the
+    // server as any catch-up is, so the next start has them once, whatever ends the process. Not for a closed record.
+    void Hold(const Winnings& held);
+    // Back in the foreground, the screens pay what they hold as before: the device and the server follow the model
+    // again, so that a pot gambled away afterwards is not paid by a later start.
+    void EndHold();
+
     // Adds to the model what the device kept for the server; true when that calls for an Upload.
     bool Restore();
     // `onEcho` gets the server's copy of the attributes, unless the player has moved on meanwhile.
@@ -52,11 +61,14 @@ public:
     void ReportWorlds();
     // Another request has changed the totals on the server.
     void DoubtTotals() { totalsInDoubt_ = true; }
+    // Writes the device's progress to the store at once, as for a save that fails, so that a save of another kind that
+    // stays on the device cannot outlast the progress that it goes with.
+    void KeepOnDevice();
 
 private:
     using Confirmation = std::function<void(const ServerReply& reply)>;
 
-    const PlayerProgress& Device() const { return final_ ? *final_ : model_; }
+    PlayerProgress Device() const;
     bool IsOpen() const;
     bool ServerLacksTotals() const { return totalsInDoubt_ || server_.totals != Device().totals; }
     bool ServerLacks(NameSet PlayerProgress::*set) const { return !(server_.*set).ContainsAll(Device().*set); }
@@ -71,7 +83,6 @@ private:
     void TakeConfirmedTotals(const PlayerTotals& totals);
     void OnUnconfirmed();
     void OnDrained(bool confirmed);
-    void KeepOnDevice();
     // Takes the guest's progress that an earlier run kept on the device; false when there is none.
     bool TakeKept(const std::string& guestID);
 
@@ -82,6 +93,7 @@ private:
 
     std::string userID_;                   // empty until a record has been loaded
     std::optional<PlayerProgress> final_;  // the model as it was when it was closed
+    Winnings held_;                        // by the screens, while the game is in the background
     PlayerProgress server_;
     bool totalsInDoubt_ = false;
     bool keptOnDevice_ = false;

@@ -57,7 +57,7 @@ void SaveQueue::Advance(bool confirmed) {
         SendFront();
         return;
     }
-    if (onDrained_) onDrained_(confirmed);
+    for (const auto& onDrained : onDrained_) onDrained(confirmed);
     for (auto& action : std::exchange(actions_, {})) AfterSaves(std::move(action));
 }
 

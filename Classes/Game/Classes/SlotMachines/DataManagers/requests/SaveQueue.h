@@ -17,7 +17,8 @@ public:
     // Called when the last save has ended, with whether the server confirmed that one. It may add more.
     using DrainedHandler = std::function<void(bool confirmed)>;
 
-    void SetDrainedHandler(DrainedHandler handler) { onDrained_ = std::move(handler); }
+    // The handlers are called in the order in which they were added.
+    void AddDrainedHandler(DrainedHandler handler) { onDrained_.push_back(std::move(handler)); }
 
     bool IsBusy() const { return !saves_.empty(); }
     void Add(ServerRequest& request, std::string text, ServerRequest::Handlers handlers = {});
@@ -42,7 +43,7 @@ private:
 
     std::deque<Save> saves_;  // the front one is on its way
     std::vector<std::function<void()>> actions_;
-    DrainedHandler onDrained_;
+    std::vector<DrainedHandler> onDrained_;
 };
 
 }  // namespace vodezeri
