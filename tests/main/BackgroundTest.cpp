@@ -306,6 +306,25 @@ INSTANTIATE_TEST_SUITE_P(HoldersAndWaysBack, HeldWinnings,
                              return std::get<0>(each.param).name + ("_" + NameOf(std::get<1>(each.param)));
                          });
 
+// The level table comes from the server, and its ids may jump: what is held for a level is what the level-up pays,
+// here nothing, since the reward of level 2001 stands at no index of the table.
+TEST_F(Holding, ASpinIntoALevelOfATableWhoseIdsJumpHoldsWhatItsLevelUpPays) {
+    player_.Content().EditContent("tables/levels.json", [](Json::Value& levels) {
+        for (Json::ArrayIndex i = 0; i < levels.size(); ++i) levels[i]["id"] = 1 + 2000 * static_cast<int>(i);
+    });
+    xp_ = 999;
+    Open({kWinningGrid});
+    StartSpin(player_, kWinningGrid);
+    ASSERT_EQ(Machine().GetState(), MachineState::Spinning);
+    player_.GoToBackground();
+    EXPECT_EQ(CoinsKeptOnDevice(), start_ - kBet + kWin);
+    player_.ReturnToForeground(1min);
+    FinishSpin(player_, kWinningGrid);
+    RunUntilMachineIdle(player_);
+    EXPECT_EQ(UserData::GetInstance().GetLevel(), 2001);
+    ExpectGain(-kBet + kWin);
+}
+
 // Back in the foreground the pot is the player's to lose again, and a later start must not pay it from the device.
 TEST_F(Holding, APotGambledAwayAfterTheReturnIsNotPaidByTheNextStart) {
     RunLaunches({[&] {

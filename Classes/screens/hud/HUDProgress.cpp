@@ -64,10 +64,11 @@ void HUD::GrantLevels(int level) {
     }
 }
 
+// The levels that GrantLevels would pass, so that what is held is what it pays.
 Coins HUD::RewardsOfLevelsReachedAt(int xp) {
     const GameData& game = GameData::GetInstance();
     Coins rewards = 0;
-    for (int level = UserData::GetInstance().GetLevel() + 1; level <= game.GetLevel(xp); ++level) {
+    for (const int level : game.LevelsBetween(UserData::GetInstance().GetLevel(), game.GetLevel(xp))) {
         rewards += game.GetLevelReward(level);
     }
     return rewards;
