@@ -23,7 +23,8 @@ TEST(ClosingTheGame, FinishesTheSavesThatStillWaitForTheirTurn) {
     static constexpr vodezeri::Coins kStart = 5'000'000'000;
     RunLaunches({[] {
                      Player player;
-                     player.PrepareRecord({{"coins", kStart}});
+                     // A millionaire already, so that the awards win no achievement, whose reward would be owed too.
+                     player.PrepareRecord({{"coins", kStart}}, {{"achievements_", R"({"a_14":1})"}});
                      SignIn(player);
                      EXPECT_EQ(player.Coins(), kStart);
                      for (const int reward : {1, 20, 300}) UserData::GetInstance().AddCoins(reward);

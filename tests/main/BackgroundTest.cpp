@@ -61,6 +61,7 @@ struct Shown {
 
 class Holding : public PickGameTest {
 public:
+    using MachineTest::hasEveryAchievement_;
     using MachineTest::kBet;
     using MachineTest::kBigWin;
     using MachineTest::kLevelEnd;
@@ -194,6 +195,29 @@ const Holder kPickGameHalfPlayed{"APickGameHalfPlayed",
                                  },
                                  -Holding::kBet + 10 * Holding::kPerLine};
 
+// Four 1s in a row, which this machine counts as the achievement "a_4", and pays as a line of four.
+constexpr char kFourInARow[] = "34343 11115 78787";
+constexpr Coins kFourInARowPay = 30;
+constexpr Coins kAchievementReward = 1'000;
+
+const Holder kAchievementPopUp{"AnAchievementPopUp",
+                               [](Holding& test) {
+                                   test.hasEveryAchievement_ = false;
+                                   RigMachine(test.player_, "zel_slots_1", {kFourInARow});
+                                   test.player_.Content().EditMachineJson(
+                                       "zel_slots_1", "SymbolDefinition.json", [](Json::Value& definition) {
+                                           definition["Paytable"][1]["x4"] = std::to_string(kFourInARowPay);
+                                       });
+                                   test.Open({});
+                                   Spin(test.player_, kFourInARow);
+                                   RunUntilPopUp(test.player_, PopUpId::AchievementUnlocked);
+                               },
+                               [](Holding& test) {
+                                   test.player_.PressBack();
+                                   RunUntilMachineIdle(test.player_);
+                               },
+                               -Holding::kBet + kFourInARowPay* Holding::kPerLine + kAchievementReward};
+
 // The second and the fourth seven, over the lobby; the day's card is spent.
 const Holder kScratchWinShown{
     "AScratchCardWinShown",
@@ -272,13 +296,34 @@ std::string NameOf(WayBack way) {
     return "";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HoldersAndWaysBack, HeldWinnings,
-    testing::Combine(testing::Values(kBigWinPopUp, kCardPotDoubled, kFreeSpinsUnderWay, kSpinStillTurning,
-                                     kSpinIntoALevel, kPickResultShown, kPickGameHalfPlayed, kScratchWinShown),
-                     testing::Values(WayBack::Closed, WayBack::Killed, WayBack::ClosedOffline,
-                                     WayBack::SoonInTheSameProcess, WayBack::AfterTwoHours)),
-    [](const auto& each) { return std::get<0>(each.param).name + ("_" + NameOf(std::get<1>(each.param))); });
+INSTANTIATE_TEST_SUITE_P(HoldersAndWaysBack, HeldWinnings,
+                         testing::Combine(testing::Values(kBigWinPopUp, kCardPotDoubled, kFreeSpinsUnderWay,
+                                                          kSpinStillTurning, kSpinIntoALevel, kPickResultShown,
+                                                          kPickGameHalfPlayed, kScratchWinShown, kAchievementPopUp),
+                                          testing::Values(WayBack::Closed, WayBack::Killed, WayBack::ClosedOffline,
+                                                          WayBack::SoonInTheSameProcess, WayBack::AfterTwoHours)),
+                         [](const auto& each) {
+                             return std::get<0>(each.param).name + ("_" + NameOf(std::get<1>(each.param)));
+                         });
+
+// The level table comes from the server, and its ids may jump: what is held for a level is what the level-up pays,
+// here nothing, since the reward of level 2001 stands at no index of the table.
+TEST_F(Holding, ASpinIntoALevelOfATableWhoseIdsJumpHoldsWhatItsLevelUpPays) {
+    player_.Content().EditContent("tables/levels.json", [](Json::Value& levels) {
+        for (Json::ArrayIndex i = 0; i < levels.size(); ++i) levels[i]["id"] = 1 + 2000 * static_cast<int>(i);
+    });
+    xp_ = 999;
+    Open({kWinningGrid});
+    StartSpin(player_, kWinningGrid);
+    ASSERT_EQ(Machine().GetState(), MachineState::Spinning);
+    player_.GoToBackground();
+    EXPECT_EQ(CoinsKeptOnDevice(), start_ - kBet + kWin);
+    player_.ReturnToForeground(1min);
+    FinishSpin(player_, kWinningGrid);
+    RunUntilMachineIdle(player_);
+    EXPECT_EQ(UserData::GetInstance().GetLevel(), 2001);
+    ExpectGain(-kBet + kWin);
+}
 
 // Back in the foreground the pot is the player's to lose again, and a later start must not pay it from the device.
 TEST_F(Holding, APotGambledAwayAfterTheReturnIsNotPaidByTheNextStart) {

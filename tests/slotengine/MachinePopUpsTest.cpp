@@ -1,7 +1,10 @@
 // The machine among popups, rewards from elsewhere and the ways of leaving it.
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "DataManagers/requests/JsonView.h"
+#include "platform/analytics/TSYInHouseAnalytics.h"
 #include "popups/prompts/ConnectionLostPopUp.h"
 #include "popups/prompts/FBLoginPopUp.h"
 #include "popups/rewards/AchievementUnlockedPopUp.h"
@@ -221,6 +224,37 @@ TEST_F(MachinePopUps, LevelsGainedInOneSpinEachPayTheirRewardInOrderUnderOnePopU
     }
     EXPECT_THAT(rewards, testing::ElementsAre(11, 222, 3333));
     ExpectGain(-kBet + 11 + 222 + 3333);
+}
+
+// The level table comes from the server, so however far apart its ids are, a level-up's work follows its rows. Here
+// one level is gained, whose reward stands at no index of the table, and the achievements of the levels passed on the
+// way are granted.
+TEST_F(MachinePopUps, ALevelTableWhoseIdsJumpCostsAsManySavesAndEventsAsItHasLevelsGained) {
+    constexpr int kJump = 2000;
+    player_.Content().EditContent("tables/levels.json", [](Json::Value& levels) {
+        for (Json::ArrayIndex i = 0; i < levels.size(); ++i) levels[i]["id"] = 1 + kJump * static_cast<int>(i);
+    });
+    xp_ = 999;
+    hasEveryAchievement_ = false;
+    Open({kLosingGrid});
+    ASSERT_EQ(UserData::GetInstance().GetLevel(), 1);
+    const auto levelUpEvents = [] {
+        const auto events = tessaly::TSYInHouseAnalytics::GetInStance().getQueueData();
+        return std::count_if(events.begin(), events.end(),
+                             [](const std::string& event) { return event.find("level_up_bonus") != event.npos; });
+    };
+    const std::size_t saves = player_.Network().Requests("User.addCoin").size();
+    const auto events = levelUpEvents();
+
+    Spin(player_, kLosingGrid);
+    EXPECT_EQ(UserData::GetInstance().GetLevel(), 1 + kJump);
+    for (const char* passed : {"a_9", "a_10", "a_11", "a_12", "a_13"}) {
+        EXPECT_TRUE(UserData::GetInstance().IsAchieved(passed)) << passed;
+    }
+    EXPECT_EQ(levelUpEvents() - events, 1);
+    player_.RunUntilQuiet();
+    EXPECT_EQ(player_.Network().Requests("User.addCoin").size(), saves) << "a reward of 0 is saved";
+    ExpectGain(-kBet);
 }
 
 TEST_F(MachinePopUps, AFreeSpinThatAPopUpHoldsBackIsNotCountedOff) {

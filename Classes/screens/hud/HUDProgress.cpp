@@ -50,22 +50,25 @@ void HUD::UpdateProgressBar() {
     ShowBarStretch(levelBar_, 0, atMax ? kMaxLevelBarWidth : levelBarWidth_);
 }
 
+// The levels are those of the table, which comes from the server: the work follows its rows, however far apart their
+// ids are. Each level's reward stands at the index of its number.
 void HUD::GrantLevels(int level) {
     UserData& user = UserData::GetInstance();
-    const int stored = user.GetLevel();
-    QuorvelAnalyticsManager::TrackLevelUp(level, stored);
-    for (int gained = stored; gained < level; ++gained) {
-        user.IncrimentLevel();
-        const Coins reward = GameData::GetInstance().GetLevelReward(user.GetLevel());
-        user.AddCoins(reward);
+    const GameData& game = GameData::GetInstance();
+    QuorvelAnalyticsManager::TrackLevelUp(level, user.GetLevel());
+    for (const int gained : game.LevelsBetween(user.GetLevel(), level)) {
+        user.RaiseLevel(gained);
+        const Coins reward = game.GetLevelReward(gained);
+        if (reward != 0) user.AddCoins(reward);
         QuorvelAnalyticsManager::TrackEconomySourceLevelupBonus(reward, GameUtil::GetInstance().GetMachineID());
     }
 }
 
+// The levels that GrantLevels would pass, so that what is held is what it pays.
 Coins HUD::RewardsOfLevelsReachedAt(int xp) {
     const GameData& game = GameData::GetInstance();
     Coins rewards = 0;
-    for (int level = UserData::GetInstance().GetLevel() + 1; level <= game.GetLevel(xp); ++level) {
+    for (const int level : game.LevelsBetween(UserData::GetInstance().GetLevel(), game.GetLevel(xp))) {
         rewards += game.GetLevelReward(level);
     }
     return rewards;

@@ -124,7 +124,7 @@ Coins PWFGenericSlotMachine::UnbookedCoins() const {
     return kFreeSpinTotalMultiplier * freeSpinWinTotal_ + turning;
 }
 
-// Close also collects the rewards of the popups in the queue (DropPopUps); they are not counted here.
+// The achievements' rewards, which Close collects with their popups (DropPopUps), are counted by UserData.
 void PWFGenericSlotMachine::CountWinnings(Winnings& winnings) const {
     if (!isOpen_) return;
     winnings.coins += wallet_.Held() + UnbookedCoins();

@@ -69,6 +69,8 @@ public:
     std::string GetLevelName(int xp) const;
     // The experience at which the level begins.
     int GetLevelLimit(int level) const;
+    // The levels of the table above the one and up to the other, rising, each once.
+    std::vector<int> LevelsBetween(int above, int upTo) const;
     // The reward of the entry at that index of the level table.
     Coins GetLevelReward(int index) const;
     bool IsLevelMax(int level) const { return level >= maxLevel_; }

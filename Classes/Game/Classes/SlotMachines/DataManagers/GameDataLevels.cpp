@@ -60,6 +60,16 @@ int GameData::GetLevelLimit(int level) const {
     return found == levels.end() ? 0 : found->xpRequired;
 }
 
+std::vector<int> GameData::LevelsBetween(int above, int upTo) const {
+    std::vector<int> between;
+    for (const Level& level : content_->Levels()) {
+        if (level.id > above && level.id <= upTo) between.push_back(level.id);
+    }
+    std::sort(between.begin(), between.end());
+    between.erase(std::unique(between.begin(), between.end()), between.end());
+    return between;
+}
+
 Coins GameData::GetLevelReward(int index) const {
     return (*content_)["levels"].At(index).Integer("rewardCoins");
 }

@@ -34,7 +34,9 @@ void UserData::HandOverProgress() {
     keeper_->HandOver();
 }
 
-void UserData::HoldWinnings(const Winnings& held) {
+// The rewards of the achievements won belong to no screen, and may be owed in the lobby too.
+void UserData::HoldWinnings(Winnings held) {
+    held.coins += GetAchievementRewardsOwed();
     keeper_->Hold(held);
 }
 

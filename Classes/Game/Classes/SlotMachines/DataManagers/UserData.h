@@ -48,8 +48,9 @@ public:
     // the player links to is filled from it. A plain reset leaves that to the next sign-in.
     void HandOverProgress();
     // While the game is in the background, the progress that the device keeps and sends counts what the screens hold
-    // for the player, which they pay as usual once the game is back (see ProgressKeeper::Hold).
-    void HoldWinnings(const Winnings& held);
+    // for the player and the rewards of the achievements owed, which are paid as usual once the game is back (see
+    // ProgressKeeper::Hold).
+    void HoldWinnings(Winnings held);
     void EndHoldingWinnings();
     // Abandons the requests in progress, before the sign-in starts anew.
     void PurgeUserDataConnections();
@@ -99,6 +100,8 @@ public:
     int GetLevel() const { return level_; }
     void SetLevel(int level) { level_ = level; }
     void IncrimentLevel();
+    // Up to that level, with the achievements of the levels passed on the way.
+    void RaiseLevel(int level);
     const std::string& GetLevelName() const { return levelName_; }
     int GetTotalSpins() const { return static_cast<int>(Totals().spins); }
     void IncrementTotalSpins(int count) { Totals().spins += count; }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
 #include "DataManagers/UserData.h"
@@ -36,12 +38,16 @@ void UserData::SetSpinResult() {
 }
 
 void UserData::IncrimentLevel() {
-    ++level_;
+    RaiseLevel(level_ + 1);
+}
+
+void UserData::RaiseLevel(int level) {
+    const int passed = std::exchange(level_, level);
     FriendsData* ownEntry = GetFriend(userIndex_);
     if (ownEntry && GameUtil::GetInstance().IsFBLogin()) ownEntry->SetLevel(level_);
     levelName_ = GameData::GetInstance().GetLevelName(GetXP());
     for (const auto& achievement : kLevelAchievements) {
-        if (achievement.level == level_) SetAchievement(achievement.id);
+        if (achievement.level > passed && achievement.level <= level_) SetAchievement(achievement.id);
     }
 }
 
