@@ -110,7 +110,6 @@ void CoinLedger::BeforeBack() {
 void CoinLedger::Owe(const std::string& what, Coins amount) {
     if (amount == 0) return;
     Current().balance += amount;
-    if (Current().unknown) Current().owedWhileUnknown += amount;
     owed_ += amount;
     dues_booked_.push_back(
         {what, amount, "launch " + std::to_string(launch_ + 1) + ", frame " + std::to_string(frame_)});
@@ -158,6 +157,7 @@ void CoinLedger::FollowAccount() {
         account.facebook = facebook;
     } else if (!accounts_[id].movedTo.empty()) {
         accounts_[id].unknown = true;
+        accounts_[id].balance = 0;
         how = ", which starts over";
     }
     std::printf("at launch %d, frame %d, the device plays as %s after %s%s\n", launch_ + 1, frame_, id.c_str(),
@@ -363,9 +363,10 @@ std::string CoinLedger::Check(bool online) {
     Account& account = Current();
     const Coins device = OnDevice();
     if (account.unknown) {  // a new record: what it starts with is its own
-        if (!account.movedTo.empty() && device - account.owedWhileUnknown > dues_.welcome) {
+        // Its balance holds only what came since: the rest is what the record started with.
+        if (!account.movedTo.empty() && device - account.balance > dues_.welcome) {
             text += "account " + current_ + " gave its progress to the linked account " + account.movedTo +
-                    ", and holds " + CoinsText(device - account.owedWhileUnknown) +
+                    ", and holds " + CoinsText(device - account.balance) +
                     " coins again where a guest that starts over has " + CoinsText(dues_.welcome) +
                     ": they are counted twice. ";
         }
@@ -506,7 +507,6 @@ Json::Value CoinLedger::ToJson() const {
         entry["loginBonus"] = account.loginBonus;
         entry["facebook"] = account.facebook;
         entry["unknown"] = account.unknown;
-        entry["owedWhileUnknown"] = Json::Int64{account.owedWhileUnknown};
         entry["movedTo"] = account.movedTo;
     }
     books["current"] = current_;
@@ -545,7 +545,6 @@ void CoinLedger::FromJson(const Json::Value& books) {
         account.loginBonus = entry["loginBonus"].asBool();
         account.facebook = entry["facebook"].asBool();
         account.unknown = entry["unknown"].asBool();
-        account.owedWhileUnknown = entry["owedWhileUnknown"].asInt64();
         account.movedTo = entry["movedTo"].asString();
     }
     current_ = books["current"].asString();

@@ -82,9 +82,8 @@ private:
         std::int64_t cardPlayedAt = -1;  // the day's scratch card, in seconds
         bool loginBonus = false;
         bool facebook = false;
-        bool unknown = false;  // its balance is taken as the first quiet moment finds it
-        vodezeri::Coins owedWhileUnknown = 0;
-        std::string movedTo;  // the account that a link gave its progress to, which it starts over without
+        bool unknown = false;  // its start is taken as the first quiet moment finds it, less what came since
+        std::string movedTo;   // the account that a link gave its progress to, which it starts over without
     };
     // What a machine holds of a spin, until its reels stop.
     struct Look {
