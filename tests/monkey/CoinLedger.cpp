@@ -290,9 +290,12 @@ void CoinLedger::FollowBonuses() {
     }
 
     const auto* tally = Find<vodezeri::FTLScreen>();
+    if (!tally && std::exchange(tallyShown_, false)) ++tallyVisits_;
+    tallyShown_ |= tally != nullptr;
     if (tally && tally->IsShowingResultPage() && tally->CanCollect() &&
         account.tallyWeeks.insert(UserData::GetInstance().GetCurrentWeekTournamentID()).second) {
         Owe("the weekly tally's reward", dues_.tournament);
+        account.tallyToPay = tallyVisits_ + 1;
     }
 
     // The board shows the bonus due, and then the coins that its button paid.
@@ -391,14 +394,22 @@ std::string CoinLedger::Check(bool online) {
             waiting.push_back(achievement);
         }
     }
+    // The tally's reward, shown and not collected, is offered again at the next visit of the tally.
+    const bool tallyWaits = account.tallyToPay >= tallyVisits_;
     // Those still waiting may have been paid all the same, as a reset pays them; the last ones are taken to wait.
-    std::size_t unpaid = 0;
-    while (unpaid < waiting.size() && device != account.balance - dues_.achievement * static_cast<Coins>(unpaid)) {
-        ++unpaid;
+    const auto balancesWith = [&](std::size_t achievements, bool tally) {
+        return device ==
+               account.balance - dues_.achievement * static_cast<Coins>(achievements) - (tally ? dues_.tournament : 0);
+    };
+    std::optional<std::pair<std::size_t, bool>> stillWaiting;  // achievements, and the tally's reward
+    for (std::size_t unpaid = 0; unpaid <= waiting.size() && !stillWaiting; ++unpaid) {
+        if (balancesWith(unpaid, false)) stillWaiting = {unpaid, false};
+        if (!stillWaiting && tallyWaits && balancesWith(unpaid, true)) stillWaiting = {unpaid, true};
     }
-    const Coins expected = account.balance - dues_.achievement * static_cast<Coins>(unpaid);
+    const std::size_t unpaid = stillWaiting ? stillWaiting->first : 0;
     account.achievementsToOffer.assign(waiting.end() - static_cast<std::ptrdiff_t>(unpaid), waiting.end());
-    if (unpaid == waiting.size() && device != expected) {
+    if (!stillWaiting || !stillWaiting->second) account.tallyToPay = -1;
+    if (!stillWaiting) {
         account.achievementsToOffer.clear();
         const Coins notOffered = dues_.achievement * static_cast<Coins>(waiting.size());
         const bool neverOffered = overdueRewards > 0 && device == account.balance - notOffered - overdueRewards;
@@ -505,6 +516,7 @@ Json::Value CoinLedger::ToJson() const {
         entry["lastHourly"] = Json::Int64{account.lastHourly};
         entry["cardPlayedAt"] = Json::Int64{account.cardPlayedAt};
         entry["loginBonus"] = account.loginBonus;
+        entry["tallyToPay"] = account.tallyToPay;
         entry["facebook"] = account.facebook;
         entry["unknown"] = account.unknown;
         entry["movedTo"] = account.movedTo;
@@ -519,6 +531,7 @@ Json::Value CoinLedger::ToJson() const {
     }
     for (const std::string& day : incentiveDays_) books["incentiveDays"].append(day);
     books["launch"] = launch_;
+    books["tallyVisits"] = tallyVisits_ + (tallyShown_ ? 1 : 0);
     books["duesSinceBalanced"] = Json::UInt64{duesSinceBalanced_};
     books["serverInDoubt"] = serverInDoubt_;
     books["failedRequests"] = failedRequests_;
@@ -543,6 +556,7 @@ void CoinLedger::FromJson(const Json::Value& books) {
         account.lastHourly = entry["lastHourly"].asInt64();
         account.cardPlayedAt = entry["cardPlayedAt"].asInt64();
         account.loginBonus = entry["loginBonus"].asBool();
+        account.tallyToPay = entry["tallyToPay"].asInt();
         account.facebook = entry["facebook"].asBool();
         account.unknown = entry["unknown"].asBool();
         account.movedTo = entry["movedTo"].asString();
@@ -553,6 +567,7 @@ void CoinLedger::FromJson(const Json::Value& books) {
     }
     for (const Json::Value& day : books["incentiveDays"]) incentiveDays_.insert(day.asString());
     launch_ = books["launch"].asInt();
+    tallyVisits_ = books["tallyVisits"].asInt();
     duesSinceBalanced_ = books["duesSinceBalanced"].asUInt64();
     serverInDoubt_ = books["serverInDoubt"].asBool();
     failedRequests_ = books["failedRequests"].asInt();

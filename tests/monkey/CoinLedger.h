@@ -78,6 +78,7 @@ private:
         // Booked, and not yet offered: the machine offers them by a popup once the server has them.
         std::vector<ToOffer> achievementsToOffer;
         std::set<int> tallyWeeks;        // whose reward is booked
+        int tallyToPay = -1;             // the visit of the tally by whose end its reward shown must be paid
         std::int64_t lastHourly = -1;    // seconds; unknown at first
         std::int64_t cardPlayedAt = -1;  // the day's scratch card, in seconds
         bool loginBonus = false;
@@ -135,6 +136,8 @@ private:
     vodezeri::Coins coinsBefore_ = 0;
 
     std::set<std::string> incentiveDays_;
+    int tallyVisits_ = 0;  // the tally screen's, ended
+    bool tallyShown_ = false;
     bool serverInDoubt_ = false;
     int failedRequests_ = 0;
     int spins_ = 0;
