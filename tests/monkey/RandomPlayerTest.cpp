@@ -13,6 +13,9 @@
 // CI plays a short stretch; a long run is the same test, with the frames and the seed from the environment:
 //
 //     PAWFALL_MONKEY_SEED=7 PAWFALL_MONKEY_FRAMES=500000 build/release/tests/monkey_tests
+//
+// PAWFALL_MONKEY_GO_ON=1 tells each fault and plays on, so that one run shows them all; PAWFALL_MONKEY_TRACE=1 prints
+// each due as the books take it, and each check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
