@@ -67,6 +67,7 @@ constexpr std::array kMachines{"zel_slots_1",  "zel_slots_2",  "zel_slots_3",
 constexpr std::array kGrids{kLosingGrid, kWinningGrid, kBigWinGrid, kFreeSpinsGrid, kBonusGrid};
 constexpr Point kDoubleIt{320, 60};        // on the big-win popup
 constexpr Point kHourlyCollect{426, 198};  // on the lobby's board
+constexpr Point kLevelUpCollect{240, 86};  // which shares as well while the popup's tick shows
 constexpr std::array kMachineButtons{"Spin Button", "Spin Button",     "Spin Button",     "Bet Button",
                                      "Line Button", "Max Line Button", "Pay Table Button"};
 // Buttons of the popups and overlays: their collect, close, OK, lobby and double-or-nothing buttons.
@@ -99,6 +100,30 @@ constexpr int kScratchButton = 4;
 constexpr float kWidth = 480;
 constexpr float kHeight = 320;
 constexpr char kCarried[] = "random-player";  // what one launch leaves the next
+constexpr int kPayingReels = 3;               // from the left, as the lines count
+constexpr std::array kBonusReels{0, 2, 4};    // where the bonus grid shows its symbols
+constexpr std::size_t kRun = 15;              // five windows
+constexpr int kOne = 1;                       // symbols, as GridOf numbers them
+constexpr int kBonus = 11;
+constexpr int kFreeSpinsWonHere = 6;  // long enough for a pick game among them
+
+// Free spins land wherever the generator takes them, so their strips also carry long runs: of 1s on the first reels,
+// so that many pay and their total is there for a sign-in or an end of the process to lose, and of the bonus symbol,
+// so that a pick game often opens among them.
+GameContent::Strips FreeSpinStrips() {
+    GameContent::Strips strips = StripsShowing({kGrids.begin(), kGrids.end()});
+    for (int reel = 0; reel < kPayingReels; ++reel) strips[reel].insert(strips[reel].end(), kRun, kOne);
+    for (const int reel : kBonusReels) strips[reel].insert(strips[reel].end(), 2 * kRun, kBonus);
+    return strips;
+}
+
+// Whether a machine, on screen or under a game that it opened, is playing free spins.
+bool FreeSpinsUnderWay() {
+    for (const auto& screen : tessaly::TSYScreenManager::GetInstance().GetScreens()) {
+        if (auto* play = dynamic_cast<GamePlayScreen*>(screen.get())) return play->GetMachine().IsFreeSpinMode();
+    }
+    return false;
+}
 
 // The screens from the bottom, the popups and who answers them, for the report of a failure.
 std::string WhatShows() {
@@ -164,7 +189,13 @@ struct Tally {
 class RandomPlayer : public MachineTest {
 protected:
     RandomPlayer() : MachineTest(SeededOptions()) {
-        for (const char* machine : kMachines) RigMachine(player_, machine, {kGrids.begin(), kGrids.end()});
+        for (const char* machine : kMachines) {
+            RigMachine(player_, machine, {kGrids.begin(), kGrids.end()});
+            player_.Content().SetReels(machine, StripsShowing({kGrids.begin(), kGrids.end()}), FreeSpinStrips());
+        }
+        player_.Content().EditContent("tables/freespinCount.json", [](Json::Value& table) {
+            for (Json::Value& row : table) row["freespinCount"] = kFreeSpinsWonHere;
+        });
         player_.Content().EditContent("tables/levels.json", [](Json::Value& levels) {
             for (Json::ArrayIndex i = 0; i < levels.size(); ++i) levels[i]["xpRequired"] = kPointsPerLevel * i;
         });
@@ -189,6 +220,8 @@ protected:
     void GoOffline();
     void FailNextRequests();
     void SignInWithFacebook();
+    // Counts and tells the sign-in that is about to be taken.
+    void NoteSignIn(const char* by, bool fails);
     // After each frame: back online when the time offline is up, and a held request let go when its time is up.
     void WatchNetwork();
     void EndNetworkTrouble();
@@ -276,17 +309,21 @@ void RandomPlayer::Act() {
         }
     }
     // What offers a Facebook sign-in is often taken up, whatever the machine still holds behind it, and free spins
-    // under way are a time to look for one.
+    // under way are a time to look for one, for a guest most of all; a pick game's Share among them is taken up more
+    // often. A guest's level-up shares, and so offers one too.
     const vodezeri::PopUpId front = vodezeri::FrontPopUpId();
     const bool freeSpins = Player::TopScreen<GamePlayScreen>() && Machine().IsFreeSpinMode();
+    const bool guest = !vodezeri::GameUtil::GetInstance().IsFBLogin();
     if ((front == vodezeri::PopUpId::FBLogin && Roll(3) == 0) ||
-        (front == vodezeri::PopUpId::SwashbucklingResult && Roll(8) == 0) || (freeSpins && Roll(12) == 0)) {
+        (front == vodezeri::PopUpId::SwashbucklingResult && Roll(FreeSpinsUnderWay() ? 2 : 8) == 0) ||
+        (front == vodezeri::PopUpId::LevelUnlocked && guest && Roll(3) == 0) ||
+        (freeSpins && Roll(guest ? 3 : 12) == 0)) {
         return SignInWithFacebook();
     }
     const int roll = Roll(200);
     const bool idleMachine = Player::TopScreen<GamePlayScreen>() && Machine().GetState() == MachineState::Idle;
-    if (idleMachine && Roll(3) > 0) {  // most of the time goes to spins
-        LandNextSpinOn(kGrids[Roll(kGrids.size())]);
+    if (idleMachine && Roll(3) > 0) {  // most of the time goes to spins, and free spins come often
+        LandNextSpinOn(Roll(4) == 0 ? kFreeSpinsGrid : kGrids[Roll(kGrids.size())]);
         TapMachineButton(player_, "Spin Button");
     } else if (roll < 90) {
         player_.Tap(Roll(3) == 0 ? AnyPoint() : HotSpot());
@@ -333,7 +370,8 @@ void RandomPlayer::FailNextRequests() {
     player_.Network().FailNext(kFaults[Roll(kFaults.size())], {}, 1 + Roll(kMostFailedRequests));
 }
 
-// From the place that offers it now: the Facebook prompt, a pick game's Share, or else the options' FACEBOOK button.
+// From the place that offers it now: the Facebook prompt, a pick game's or a level-up's Share, or else the options'
+// FACEBOOK button.
 // One sign-in in four has no profile to find, and fails.
 void RandomPlayer::SignInWithFacebook() {
     const bool fails = Roll(4) == 0;
@@ -346,20 +384,30 @@ void RandomPlayer::SignInWithFacebook() {
     if (front == vodezeri::PopUpId::SwashbucklingResult) {
         TapResultShare(player_);
         player_.Step(2);
+    } else if (front == vodezeri::PopUpId::LevelUnlocked) {
+        player_.Tap(kLevelUpCollect);
+        player_.Step(2);
     } else if (front == vodezeri::PopUpId::None && !Player::IsChangingScreen() &&
                (Player::TopScreen<LobbyScreen>() || Player::TopScreen<WorldSelectionScreen>() ||
                 Player::TopScreen<GamePlayScreen>() || Player::TopScreen<vodezeri::World1MiniGame>())) {
         TapHud(player_, "settings_button");
         for (int frame = 0; frame < 60 && !Player::TopScreen<vodezeri::OptionScreen>(); ++frame) player_.Step();
         if (!Player::TopScreen<vodezeri::OptionScreen>()) return;
+        NoteSignIn("the options", fails);
         player_.Tap(place::kFacebookButton);
-        ++(fails ? tally_.failingSignIns : tally_.facebookSignIns);
         return;
     }
     if (vodezeri::FrontPopUpId() == vodezeri::PopUpId::FBLogin) {
+        NoteSignIn("the Facebook prompt", fails);
         player_.Tap(PlaceOf("coinsPop/login"));
-        ++(fails ? tally_.failingSignIns : tally_.facebookSignIns);
     }
+}
+
+void RandomPlayer::NoteSignIn(const char* by, bool fails) {
+    ++(fails ? tally_.failingSignIns : tally_.facebookSignIns);
+    std::printf("at launch %d, frame %d, a sign-in %s by %s%s, showing %s\n", launch_ + 1, Frame(),
+                fails ? "that fails" : "with a profile", by, FreeSpinsUnderWay() ? " during free spins" : "",
+                WhatShows().c_str());
 }
 
 void RandomPlayer::WatchNetwork() {

@@ -19,19 +19,6 @@ namespace {
 constexpr int kReels = 5;
 constexpr int kCells = 15;
 
-GameContent::Strips StripsShowing(const std::vector<std::string>& grids) {
-    GameContent::Strips strips(kReels);
-    for (int reel = 0; reel < kReels; ++reel) {
-        std::set<std::vector<int>> windows;
-        for (const std::string& text : grids) {
-            const Grid grid = GridOf(text);
-            windows.insert({grid[reel], grid[kReels + reel], grid[2 * kReels + reel]});
-        }
-        for (const auto& window : windows) strips[reel].insert(strips[reel].end(), window.begin(), window.end());
-    }
-    return strips;
-}
-
 std::vector<int> CellsOf(const Grid& grid) {
     return {grid.begin(), grid.begin() + kCells};
 }
@@ -50,6 +37,19 @@ std::vector<bool> StopsShowing(const Grid& grid, int reel, const quorvel::ReelSt
 }
 
 }  // namespace
+
+GameContent::Strips StripsShowing(const std::vector<std::string>& grids) {
+    GameContent::Strips strips(kReels);
+    for (int reel = 0; reel < kReels; ++reel) {
+        std::set<std::vector<int>> windows;
+        for (const std::string& text : grids) {
+            const Grid grid = GridOf(text);
+            windows.insert({grid[reel], grid[kReels + reel], grid[2 * kReels + reel]});
+        }
+        for (const auto& window : windows) strips[reel].insert(strips[reel].end(), window.begin(), window.end());
+    }
+    return strips;
+}
 
 Grid GridOf(std::string_view cells) {
     constexpr std::string_view kSymbols = "012345678WFB";

@@ -23,6 +23,9 @@ inline constexpr char kFreeSpinsGrid[] = "F4343 56F65 7878F";
 inline constexpr int kFreeSpinsWon = 2;
 inline constexpr char kBonusGrid[] = "B4343 56B65 7878B";
 
+// Strips on which each of the grids can show, one window after another.
+GameContent::Strips StripsShowing(const std::vector<std::string>& grids);
+
 // Before the launch: gives the machine strips that can show these grids, and a pay table on which only three 1s
 // (kWinningPay) or three 2s (kBigWinPay) pay. Any three free-spin symbols win kFreeSpinsWon.
 void RigMachine(Player& player, const std::string& machineId, const std::vector<std::string>& grids);
