@@ -1,7 +1,9 @@
 // A seeded random player: it taps, drags, holds, presses Back and goes to the background and returns, across the six
 // machines and whatever they open, with features made frequent by rigged strips and a generator wound on to them. It
 // also goes offline for a while, and fails the next request or the next few: refused, with status 500, cut off or held.
-// Now and then it signs in with Facebook from wherever the game offers it, with a profile or with a sign-in that fails.
+// Now and then it signs in with Facebook from wherever the game offers it, with a profile or with a sign-in that fails;
+// a guest takes up the offers that come among free spins most readily, as their strips make them pay and open pick
+// games, so that a sign-in finds a machine that holds a win.
 // At a random moment of each launch, quiet or not, the process ends: closed as the window closes it, or ended in the
 // background without a word, as a phone's system ends it; the next launch starts on the same data folder and server,
 // with or without the Facebook session, and the books go on (see CoinLedger). At every quiet moment the books balance,
