@@ -11,11 +11,15 @@
 
 #include "DataManagers/record/Attributes.h"
 #include "bonusgames/doubleornothing/DoubleOrNothingScreen.h"
+#include "engine/core/Clock.h"
 #include "platform/bridges/MiscAdapter.h"
 #include "popups/PopUp.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/LobbyScreen.h"
+#include "screens/overlays/FTLScreen.h"
+#include "server/PlayerStore.h"
+#include "server/Week.h"
 #include "tests/bonusgames/PickGameTest.h"
 #include "tests/player/steps/DoubleOrNothingSteps.h"
 #include "tests/player/steps/OverlaySteps.h"
@@ -32,16 +36,19 @@ using namespace std::chrono_literals;
 constexpr Coins kSevens[] = {1000, 2000, 3500, 6000};
 constexpr std::int64_t kScratchSeed = 7;
 constexpr Coins kLoginBonus = 2'500;
+constexpr Coins kTournamentReward = 10'000;  // the content's
 
 class Holding;
 
 // What the screens hold as the game goes to the background: how to get there, how the player then collects it in
-// the foreground, and what it is worth beside the start.
+// the foreground, and what it is worth beside the start; and, for what a later start could offer again, that it will
+// not.
 struct Holder {
     const char* name;
     std::function<void(Holding& test)> reach;
     std::function<void(Holding& test)> collect;
     Coins gain;
+    std::function<void(Holding& test)> expectSettled = [](Holding&) {};
 };
 
 void PrintTo(const Holder& holder, std::ostream* out) {
@@ -70,6 +77,7 @@ public:
     using MachineTest::kWin;
     using MachineTest::Open;
     using MachineTest::player_;
+    using MachineTest::start_;
     using MachineTest::xp_;
     using PickGameTest::OpenPickGame;
 
@@ -240,10 +248,37 @@ const Holder kScratchWinShown{
     },
     kSevens[1] + kSevens[3]};
 
+// Last week's winner, at the result page of a new week, which offers the reward.
+const Holder kTallyRewardOffered{"TheWeeklyTallysRewardOffered",
+                                 [](Holding& test) {
+                                     test.player_.PrepareRecord({{"coins", test.start_}, {"zelScore", 5000}});
+                                     test.player_.Clock().Advance(std::chrono::hours(24 * 7));
+                                     test.player_.Launch();
+                                     auto& tally = GreetUntilOverlay<FTLScreen>(test.player_);
+                                     test.player_.RunUntil("last week's result",
+                                                           [&] { return tally.IsShowingResultPage(); });
+                                     ASSERT_TRUE(tally.CanCollect());
+                                 },
+                                 [](Holding& test) {
+                                     test.player_.Tap(place::kTallyResultButton);
+                                     RunUntilTallyCounted(test.player_);
+                                     test.player_.Tap(place::kTallyClose);
+                                     test.player_.RunUntilScreen<LobbyScreen>();
+                                 },
+                                 kTournamentReward,
+                                 // The server offers the result of a week that the record has not yet left.
+                                 [](Holding& test) {
+                                     EXPECT_EQ(test.player_.RecordOnServer().Number(server::kTournament),
+                                               server::week::Number(engine::clock::Seconds()));
+                                 }};
+
 TEST_P(HeldWinnings, ArePaidOnceOnTheDeviceAndOnTheServer) {
     const auto& [holder, way] = GetParam();
     const auto reach = [&] { holder.reach(*this); };
-    const auto startAgain = [&] { StartAgain(holder.gain); };
+    const auto startAgain = [&] {
+        StartAgain(holder.gain);
+        holder.expectSettled(*this);
+    };
     switch (way) {
         case WayBack::Closed:
             return RunLaunches({[&] {
@@ -273,7 +308,8 @@ TEST_P(HeldWinnings, ArePaidOnceOnTheDeviceAndOnTheServer) {
             EXPECT_EQ(WhatShows(), before);
             player_.Screenshot(std::string("back-with-") + holder.name);
             holder.collect(*this);
-            return ExpectGain(holder.gain);
+            ExpectGain(holder.gain);
+            return holder.expectSettled(*this);
         }
         case WayBack::AfterTwoHours:
             reach();
@@ -281,7 +317,8 @@ TEST_P(HeldWinnings, ArePaidOnceOnTheDeviceAndOnTheServer) {
             player_.ReturnToForeground(2h);
             player_.RunUntilScreen<LobbyScreen>();
             DismissGreetings(player_);
-            return ExpectGain(holder.gain);
+            ExpectGain(holder.gain);
+            return holder.expectSettled(*this);
     }
 }
 
@@ -296,15 +333,14 @@ std::string NameOf(WayBack way) {
     return "";
 }
 
-INSTANTIATE_TEST_SUITE_P(HoldersAndWaysBack, HeldWinnings,
-                         testing::Combine(testing::Values(kBigWinPopUp, kCardPotDoubled, kFreeSpinsUnderWay,
-                                                          kSpinStillTurning, kSpinIntoALevel, kPickResultShown,
-                                                          kPickGameHalfPlayed, kScratchWinShown, kAchievementPopUp),
-                                          testing::Values(WayBack::Closed, WayBack::Killed, WayBack::ClosedOffline,
-                                                          WayBack::SoonInTheSameProcess, WayBack::AfterTwoHours)),
-                         [](const auto& each) {
-                             return std::get<0>(each.param).name + ("_" + NameOf(std::get<1>(each.param)));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    HoldersAndWaysBack, HeldWinnings,
+    testing::Combine(testing::Values(kBigWinPopUp, kCardPotDoubled, kFreeSpinsUnderWay, kSpinStillTurning,
+                                     kSpinIntoALevel, kPickResultShown, kPickGameHalfPlayed, kScratchWinShown,
+                                     kAchievementPopUp, kTallyRewardOffered),
+                     testing::Values(WayBack::Closed, WayBack::Killed, WayBack::ClosedOffline,
+                                     WayBack::SoonInTheSameProcess, WayBack::AfterTwoHours)),
+    [](const auto& each) { return std::get<0>(each.param).name + ("_" + NameOf(std::get<1>(each.param))); });
 
 // The level table comes from the server, and its ids may jump: what is held for a level is what the level-up pays,
 // here nothing, since the reward of level 2001 stands at no index of the table.

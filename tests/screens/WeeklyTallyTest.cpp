@@ -5,6 +5,7 @@
 
 #include "DataManagers/GameData.h"
 #include "DataManagers/GameUtil.h"
+#include "DataManagers/UserData.h"
 #include "popups/PopUp.h"
 #include "screens/LobbyScreen.h"
 #include "screens/overlays/FTLScreen.h"
@@ -81,6 +82,36 @@ TEST(WeeklyTally, PaysLastWeeksWinnerOnceAndTheServerAgrees) {
                      player.Close();
                  }});
 }
+
+// The collect's saves are on their way, this one held by the network, when the process ends.
+class CollectJustBeforeTheProcessEnds : public testing::TestWithParam<const char*> {};
+
+TEST_P(CollectJustBeforeTheProcessEnds, PaysTheRewardOnceAndDoesNotOfferItAgain) {
+    const std::string held = GetParam();
+    RunLaunches({[&] {
+                     Player player;
+                     OpenLastWeeksResult(player, {"", 5000, 0, 0, 0, kZel, true});
+                     Remember("balance", std::to_string(player.Coins() + Reward()));
+                     player.Network().FailNext(TestNetwork::Fault::Hold, held);
+                     player.Tap(place::kTallyResultButton);
+                 },
+                 [] {
+                     Player player;
+                     player.Launch();
+                     const FTLScreen& tally = GreetUntilOverlay<FTLScreen>(player);
+                     player.RunUntil("the tally's data", [&] { return tally.HasGotTournamentData(); });
+                     EXPECT_FALSE(tally.IsShowingResultPage());
+                     // Back on a result page would collect the reward again.
+                     DismissGreetings(player);
+                     EXPECT_FALSE(UserData::GetInstance().GetNewTournamentStarted());
+                     EXPECT_EQ(std::to_string(player.Coins()), Recall("balance"));
+                     EXPECT_EQ(std::to_string(player.CoinsOnServer()), Recall("balance"));
+                 }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, CollectJustBeforeTheProcessEnds,
+                         testing::Values("User.resetWeeklyUserResults", "User.addCoin"),
+                         [](const auto& test) { return std::string(test.param).substr(5); });
 
 class LastWeeksResult : public testing::TestWithParam<LastWeek> {};
 

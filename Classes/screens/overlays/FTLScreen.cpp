@@ -57,6 +57,9 @@ TSYNotificationCenter& Notifications() {
 FTLScreen::FTLScreen() : zel_(ZelLook()), dorv_(DorvLook()) {}
 
 void FTLScreen::LoadContent() {
+    GameUtil& run = GameUtil::GetInstance();
+    previousReset_ = std::exchange(run.beforeReset, {this, &FTLScreen::SettleBeforeReset});
+    previousCount_ = std::exchange(run.countWinnings, {this, &FTLScreen::CountWinnings});
     close_ =
         CloseButton(ButtonLook{"FTL/closeBtn", "FTL/closeBtnGlow"}.Silent(), background_.GetCenter() + Point{155, 137});
     Notifications().addObserver(this, &FTLScreen::GetDailyTallyResponse, notification::kGotTally);
@@ -75,6 +78,9 @@ void FTLScreen::LoadContent() {
 }
 
 void FTLScreen::UnloadContent() {
+    GameUtil& run = GameUtil::GetInstance();
+    if (run.beforeReset.Target() == this) run.beforeReset = std::move(previousReset_);
+    if (run.countWinnings.Target() == this) run.countWinnings = std::move(previousCount_);
     Notifications().removeObserver(this, notification::kGotTally);
     Notifications().removeObserver(this, notification::kGotPreviousTournament);
 }
@@ -138,15 +144,37 @@ void FTLScreen::GetTournamentResponse() {
 
 void FTLScreen::SettleResult() {
     PlayClick();
+    Settle();
+}
+
+// The week is left on the server before the reward is sent, so that a process that ends in between keeps the reward
+// on the device, behind the save on its way, and no later start offers it again.
+void FTLScreen::Settle() {
     UserData& user = UserData::GetInstance();
-    if (std::exchange(canCollect_, false)) {
-        const Coins reward = GameData::GetInstance().GetTournamentReward();
-        user.AddCoins(reward);
-        tessaly::QuorvelAnalyticsManager::TrackEconomySourceTournamentWinnings(reward);
-    }
+    const Coins reward = Unpaid();
+    canCollect_ = false;
     showingResult_ = false;
     user.ResetWeeklyUserResults();
     user.SetNewTournamentStarted(false);
+    if (reward > 0) {
+        user.AddCoins(reward);
+        tessaly::QuorvelAnalyticsManager::TrackEconomySourceTournamentWinnings(reward);
+    }
+}
+
+// Before the result has arrived nothing has changed in the record, and the server still offers it.
+void FTLScreen::SettleBeforeReset() {
+    if (IsShowingResultPage()) Settle();
+    previousReset_();
+}
+
+void FTLScreen::CountWinnings(Winnings& winnings) const {
+    winnings.coins += Unpaid();
+    previousCount_(winnings);
+}
+
+Coins FTLScreen::Unpaid() const {
+    return canCollect_ ? GameData::GetInstance().GetTournamentReward() : 0;
 }
 
 bool FTLScreen::IsCountedUp() const {

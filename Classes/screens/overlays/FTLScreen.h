@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "DataManagers/GameUtil.h"
 #include "TSYEngine/Fonts/TSYFontManager.h"
 #include "TSYEngine/Objects/TSYBasicObject.h"
 #include "TSYEngine/Textures/Leases.h"
@@ -15,7 +16,8 @@ namespace vodezeri {
 
 // The weekly contest between zel and dorv: each team's coins of the week as a column and a count that grow to their
 // share, and the days, hours, minutes and seconds left in the week. After a week has ended, the result page comes
-// first: which team won, and for a player who played mostly for the winners, a button that collects the reward.
+// first: which team won, and for a player who played mostly for the winners, a button that collects the reward. The
+// result's arrival has already left the week in the record, so the reward offered is held here until it is paid.
 class FTLScreen : public OverlayScreen {
 public:
     FTLScreen();
@@ -57,8 +59,16 @@ private:
     void GetTournamentResponse();
     // The result page's button: pays the reward if it is due, and turns to the tally.
     void SettleResult();
+    // As the button does, without its sound. Once only: the reward is due no longer.
+    void Settle();
+    // A reset takes the page away without the player's word, so it settles the result first.
+    void SettleBeforeReset();
+    void CountWinnings(Winnings& winnings) const;
+    Coins Unpaid() const;
     PushButton& LiveButton() { return showingResult_ ? resultButton_ : close_; }
 
+    tessaly::Callback<> previousReset_;
+    tessaly::Callback<Winnings&> previousCount_;
     tessaly::SheetLease sheet_{"FTL"};
     tessaly::TSYBasicObject background_{"FTL/bg"};
     TallyBar zel_;

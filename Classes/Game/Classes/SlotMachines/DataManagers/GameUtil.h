@@ -37,7 +37,8 @@ inline constexpr std::array<std::string_view, 3> worldNames{"hollywood", "canada
 enum class ScreenStage { Splash, Loading, Lobby };
 
 // What the screens hold for the player that the record has not been given yet, as a reset would pay it: a win behind
-// its popup, the free spins' total, a spin that is still turning, a pot, a pick game's total, a card's win.
+// its popup, the free spins' total, a spin that is still turning, a pot, a pick game's total, a card's win, the weekly
+// tally's reward.
 struct Winnings {
     Coins coins = 0;
     std::int64_t xp = 0;
