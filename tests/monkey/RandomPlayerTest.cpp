@@ -541,6 +541,12 @@ void RandomPlayer::ReachScreen(const std::function<bool()>& move) {
     });
 }
 
+// Whether the HUD counts down to the day's card, as it does until the card is due again.
+bool CardComesLater() {
+    const vodezeri::GameUtil& run = vodezeri::GameUtil::GetInstance();
+    return run.dailyBonusDataReceived && run.getTimeRemainingForDailyBonus() > 0;
+}
+
 // Whether a machine is on screen, idle, with nothing in front of it.
 bool MachineWaits() {
     return Player::TopScreen<GamePlayScreen>() && vodezeri::FrontPopUpId() == vodezeri::PopUpId::None &&
@@ -571,13 +577,15 @@ void RandomPlayer::TakeDetour(Detour detour) {
                 return true;
             });
         case Detour::ScratchCard:
-            // The HUD offers the card only once it is due again, as a person who played it today waits a day.
-            if (ledger_->CardPlayedToday()) {
+            // The HUD offers the card only once it is due again, as a person who played it today waits a day. A card
+            // left with a tile or two scratched is spent as well, so the HUD's countdown has the last word.
+            ReachSpin();
+            if (ledger_->CardPlayedToday() || CardComesLater()) {
                 player_.GoToBackground();
                 player_.Step();
                 player_.ReturnToForeground(std::chrono::seconds(Dues::kDay + 1));
+                ReachSpin();
             }
-            ReachSpin();
             return ReachScreen<vodezeri::MiniGame_ScratchGame>([this] {
                 if (!MachineWaits()) return false;
                 if (!EndAutoSpin()) TapHud(player_, "scratch_button");
